@@ -1,0 +1,28 @@
+// CONSNT: the five constant words fixed at load.
+#pragma once
+
+#include "blocks/word.hpp"
+
+namespace veldor {
+
+namespace consnt {
+inline constexpr std::size_t PI = 0;      // 3.1415927
+inline constexpr std::size_t DEGRAD = 1;  // radians per degree
+inline constexpr std::size_t UNUSED_W = 2;
+inline constexpr std::size_t RAD = 3;     // degrees per radian
+inline constexpr std::size_t DOLLAR = 4;  // "$   "
+}  // namespace consnt
+
+inline constexpr float PI = 3.1415927f;
+inline constexpr float DEGRAD = 0.01745329f;
+inline constexpr float RAD = 57.29578f;
+
+struct Consnt {
+  static constexpr std::size_t size = 5;
+  std::array<Word, 5> w{Word::of_real(PI), Word::of_real(DEGRAD), Word::of_real(UNUSED),
+                        Word::of_real(RAD), Word::of_text("$")};
+  const Word& operator[](std::size_t i) const { VELDOR_CHECK_INDEX(i, 5); return w[i]; }
+  float r(std::size_t i) const { return (*this)[i].real(); }
+};
+
+}  // namespace veldor

@@ -1,0 +1,3 @@
+#include "run/veldor.hpp"
+
+int main() { return veldor::VELDOR(); }

@@ -1,0 +1,8 @@
+// Run state owned by this subsystem beyond the shared records.
+#pragma once
+
+namespace veldor {
+
+struct RunState {};
+
+}  // namespace veldor
