@@ -1,0 +1,10 @@
+// Routines of this subsystem that are empty until built.
+#include "dynamic/dynamic.hpp"
+
+namespace veldor {
+
+void M43O53() {}
+void M45O55() {}
+void M46O56() {}
+
+}  // namespace veldor

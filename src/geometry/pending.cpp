@@ -1,0 +1,9 @@
+// Routines of this subsystem that are empty until built.
+#include "geometry/geometry.hpp"
+
+namespace veldor {
+
+void M50O62() {}
+void M02O02() {}
+
+}  // namespace veldor

@@ -1,0 +1,11 @@
+// Routines of this subsystem that are empty until built.
+#include "output/pages.hpp"
+
+namespace veldor {
+
+void M12O14() {}
+void M49O61() {}
+void M39O47() {}
+void DMPARY(WordSpan, int, std::string_view, int) {}
+
+}  // namespace veldor

@@ -1,0 +1,14 @@
+// Routines of this subsystem that are empty until built.
+#include "run/run.hpp"
+
+namespace veldor {
+
+void MAIN00() {}
+void CONERR() {}
+void INPUT() {}
+void CHECK() {}
+void M34O42() {}
+void M48O60() {}
+void EXSUBT() {}
+
+}  // namespace veldor
