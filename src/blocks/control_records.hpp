@@ -38,6 +38,7 @@ inline constexpr std::size_t LJET = 12;    // JETPWR given
 inline constexpr std::size_t LSUPER = 15;  // supersonic
 inline constexpr std::size_t LSUBS = 16;   // subsonic
 inline constexpr std::size_t LTRANS = 17;  // transonic
+inline constexpr std::size_t HYPERS = 18;  // FLTCON HYPERS (logical)
 inline constexpr std::size_t LASYM = 20;   // ASYFLP given
 inline constexpr std::size_t LTRIM = 21;   // TRIM card
 inline constexpr std::size_t LTRIMA = 22;  // trim active
