@@ -48,6 +48,22 @@ inline constexpr std::size_t LFIRST = 27;  // first case still to be read
 inline constexpr std::size_t LDERAD = 28;  // DERIV RAD in force
 inline constexpr std::size_t LPART = 29;   // PART card
 inline constexpr std::size_t LPLOT = 33;   // PLOT card
+inline constexpr std::size_t LFLTCN = 0;   // FLTCON given
+inline constexpr std::size_t LOPTNS = 1;   // OPTINS given
+inline constexpr std::size_t LBODY = 2;    // BODY given
+inline constexpr std::size_t LWGSCH = 4;   // WGSCHR or a wing section card
+inline constexpr std::size_t LSYNTH = 5;   // SYNTHS given
+inline constexpr std::size_t LHTSCH = 7;   // HTSCHR or a horizontal-tail section card
+inline constexpr std::size_t LVTPLN = 8;   // VTPLNF given
+inline constexpr std::size_t LVTSCH = 9;   // VTSCHR or a vertical-tail section card
+inline constexpr std::size_t LLARWB = 13;  // LARWB given
+inline constexpr std::size_t LTVTPN = 14;  // TVTPAN given
+inline constexpr std::size_t LSYMFL = 19;  // SYMFLP given
+inline constexpr std::size_t LHYPEF = 24;  // HYPEFF given
+inline constexpr std::size_t LTRNJT = 25;  // TRNJET given
+inline constexpr std::size_t LVFPLN = 30;  // VFPLNF given
+inline constexpr std::size_t LVFSCH = 31;  // VFSCHR or a ventral-fin section card
+inline constexpr std::size_t LCONTB = 32;  // CONTAB given (cleared when not usable)
 }  // namespace flolog
 
 // OVERLY: nine integers of run state.

@@ -13,6 +13,7 @@ namespace surf {
 inline constexpr std::size_t PARTB = 195;
 inline constexpr std::size_t CMACH = 195;
 inline constexpr std::size_t BETA = 196;
+inline constexpr std::size_t RNNUB = 128;  // Reynolds number per foot of the condition
 }  // namespace surf
 
 // VTDATA: two part-A records, vertical tail (words 0-194) and ventral fin
@@ -24,6 +25,14 @@ inline constexpr std::size_t VF = 195;
 }  // namespace vtdata
 
 using Bdata = Record<762>;
+namespace bdata {
+inline constexpr std::size_t X1 = 10;    // first body station before the origin shift
+inline constexpr std::size_t XCG = 32;   // copies of SYNTHS XCG, XW, ZW, ALIW, ZCG
+inline constexpr std::size_t XW = 64;
+inline constexpr std::size_t ZW = 73;
+inline constexpr std::size_t ALIW = 76;
+inline constexpr std::size_t ZCG = 81;
+}  // namespace bdata
 using Whaero = Record<322>;
 using Whwb = Record<260>;
 using Wbhcal = Record<156>;
