@@ -9,11 +9,118 @@ namespace veldor {
 // (HTDATA): part A (geometry and per-case method values) then part B from
 // word 195 (current Mach number and beta, zero-Mach lift curve, lift chain).
 using Surfdata = Record<244>;
+// Sweep angles are six-word angle records (degrees, radians, sine, cosine,
+// tangent, radians of the last completion); the constants name their first
+// word. VTDATA's ventral-fin record uses the same words + vtdata::VF.
 namespace surf {
 inline constexpr std::size_t PARTB = 195;
 inline constexpr std::size_t CMACH = 195;
 inline constexpr std::size_t BETA = 196;
 inline constexpr std::size_t RNNUB = 128;  // Reynolds number per foot of the condition
+// Part A: planform geometry.
+inline constexpr std::size_t PARTA_SIZE = 195;
+inline constexpr std::size_t SEXIN = 0;    // exposed inboard panel area
+inline constexpr std::size_t SOUTB = 1;    // outboard panel area
+inline constexpr std::size_t SEXP = 2;     // exposed area
+inline constexpr std::size_t STHEO = 3;    // theoretical area
+inline constexpr std::size_t AREXIN = 4;   // exposed inboard aspect ratio
+inline constexpr std::size_t AROUTB = 5;   // outboard aspect ratio
+inline constexpr std::size_t AREXP = 6;    // exposed aspect ratio
+inline constexpr std::size_t XCUNSW = 7;   // chord fraction of the wing's unswept line
+inline constexpr std::size_t XEXTAP = 8;   // exposed wing extent from the theoretical-root LE
+inline constexpr std::size_t CHRDRE = 9;   // exposed root chord
+inline constexpr std::size_t ANGWHT = 10;  // radians, wing root TE to tail MAC quarter chord
+inline constexpr std::size_t ZWHT = 11;    // tail height above the wing root chord line
+inline constexpr std::size_t DYNOTE = 12;  // wing dynamic-derivative note flag
+inline constexpr std::size_t MACEXI = 14;  // exposed inboard MAC
+inline constexpr std::size_t MACEXP = 15;  // exposed MAC
+inline constexpr std::size_t MACOUT = 16;  // outboard MAC
+inline constexpr std::size_t XTIPOF = 17;  // tip LE offset / CHRDRE
+inline constexpr std::size_t SSRATI = 18;  // SSPNIE / SSPNI
+inline constexpr std::size_t XVORTX = 19;  // downwash vortex run (wing)
+inline constexpr std::size_t SSPNI = 20;   // inboard theoretical semi-span
+inline constexpr std::size_t XMACTE = 21;  // CHRDR - XMACLE (wing)
+inline constexpr std::size_t SSPNIE = 22;  // inboard exposed semi-span
+inline constexpr std::size_t XWHT = 23;    // wing root TE to tail MAC quarter chord, wing axes
+inline constexpr std::size_t TAPITH = 24;
+inline constexpr std::size_t TAPIEX = 25;
+inline constexpr std::size_t TAPEXP = 26;
+inline constexpr std::size_t TAPOUT = 27;
+inline constexpr std::size_t XEXTNT = 28;  // chordwise extent of the exposed planform
+inline constexpr std::size_t XCENEX = 29;  // exposed MAC LE + MACEXP/2, from the exposed-root LE
+inline constexpr std::size_t YMACEX = 30;
+inline constexpr std::size_t YMACEI = 31;
+inline constexpr std::size_t YMACOB = 32;
+inline constexpr std::size_t SWLE = 33;    // combined sweep records
+inline constexpr std::size_t SWC4 = 39;
+inline constexpr std::size_t SWC2 = 45;
+inline constexpr std::size_t SWTE = 51;
+inline constexpr std::size_t SWLEI = 57;   // inboard panel
+inline constexpr std::size_t SWC4I = 63;
+inline constexpr std::size_t SWC2I = 69;
+inline constexpr std::size_t SWTEI = 75;
+inline constexpr std::size_t SWLEO = 81;   // outboard panel
+inline constexpr std::size_t SWC4O = 87;
+inline constexpr std::size_t SWC2O = 93;
+inline constexpr std::size_t SWTEO = 99;
+inline constexpr std::size_t SAVSIR = 105; // input inboard sweep
+inline constexpr std::size_t SAVSOR = 111; // input outboard sweep
+inline constexpr std::size_t TAPTHE = 117;
+inline constexpr std::size_t STHIN = 118;
+inline constexpr std::size_t ARTHEO = 119;
+inline constexpr std::size_t MACTHI = 120;
+inline constexpr std::size_t MACTHE = 121;
+inline constexpr std::size_t C1TAPR = 122;
+inline constexpr std::size_t C1COSL = 123;
+inline constexpr std::size_t ARCLIM = 124;
+inline constexpr std::size_t ALZM0 = 125;
+inline constexpr std::size_t ALCLM0 = 126;
+inline constexpr std::size_t ARCL = 127;
+inline constexpr std::size_t RNCUR = 128;  // Reynolds number per foot, current condition
+inline constexpr std::size_t YMACTI = 129;
+inline constexpr std::size_t CLASEC = 130;
+inline constexpr std::size_t CLMSEC = 131;
+inline constexpr std::size_t YMACTO = 132;
+inline constexpr std::size_t ALPH0 = 133;
+inline constexpr std::size_t ALTWST = 134;
+inline constexpr std::size_t YMACTH = 135;
+inline constexpr std::size_t ALMRAT = 136;
+inline constexpr std::size_t SWAUX = 137;  // further angle record (degrees set to 0 on input)
+inline constexpr std::size_t DALCMX = 143;
+inline constexpr std::size_t CLMRAT = 144;
+inline constexpr std::size_t CLMXBA = 145;
+inline constexpr std::size_t C2TAPR = 158;
+inline constexpr std::size_t C2PARM = 159;
+inline constexpr std::size_t XMACQC = 160;
+inline constexpr std::size_t SSRATE = 161;
+inline constexpr std::size_t ARTHIN = 162;
+inline constexpr std::size_t EQPANL = 163; // 163-168 equivalent outer panel
+inline constexpr std::size_t EQSPH = 163;  // SSPNIE / 2
+inline constexpr std::size_t EQSPAN = 164; // SSPNIE / 2 + SSPNOP
+inline constexpr std::size_t EQCR = 165;   // root chord
+inline constexpr std::size_t EQAREA = 166;
+inline constexpr std::size_t EQAR = 167;
+inline constexpr std::size_t EQTAP = 168;
+inline constexpr std::size_t XCGCRE = 169;
+inline constexpr std::size_t CLAINB = 170;
+inline constexpr std::size_t CLAOUT = 171;
+inline constexpr std::size_t XCGEXP = 172;
+inline constexpr std::size_t XOVC = 173;
+inline constexpr std::size_t SWTM = 174;   // maximum-thickness line: combined
+inline constexpr std::size_t SWTMO = 180;  // outboard
+inline constexpr std::size_t SWTMI = 186;  // inboard
+inline constexpr std::size_t XWTHT = 192;  // 192 to the tail apex, 193 to its MAC quarter chord
+inline constexpr std::size_t XMACLE = 194;
+// Part B (wing and horizontal tail only).
+inline constexpr std::size_t CLMZRO = 197; // 197-216 Mach-0 CL per angle
+inline constexpr std::size_t ALOCAL = 217; // 217-236 local angle of attack
+inline constexpr std::size_t ALCLMX = 237;
+inline constexpr std::size_t CLMXSF = 238;
+inline constexpr std::size_t CNAA = 239;
+inline constexpr std::size_t CD0SRF = 240;
+inline constexpr std::size_t CM0SRF = 241;
+inline constexpr std::size_t CLAM0P = 242;
+inline constexpr std::size_t ALZERO = 243;
 }  // namespace surf
 
 // VTDATA: two part-A records, vertical tail (words 0-194) and ventral fin
