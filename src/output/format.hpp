@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "blocks/word.hpp"
+
 namespace veldor::fmt {
 
 enum class Kind : std::uint8_t { Real, Integer, Logical, Text };
@@ -27,6 +29,9 @@ inline Value R(float v) { Value x; x.kind = Kind::Real; x.r = v; return x; }
 inline Value I(std::int32_t v) { Value x; x.kind = Kind::Integer; x.i = v; return x; }
 inline Value L(bool v) { Value x; x.kind = Kind::Logical; x.l = v; return x; }
 inline Value A(std::string_view v) { Value x; x.kind = Kind::Text; x.t = v; return x; }
+// A word holding four characters. Any numeric item under an A descriptor
+// prints its four bytes as text (first character in the low byte).
+inline Value A(Word w) { return I(w.integer()); }
 
 // Writes the items under the format text, appending each record produced to out.
 // A malformed format text produces one record describing the fault instead.
@@ -34,6 +39,10 @@ void write(std::string_view format, std::span<const Value> items, std::vector<st
 // The records joined by '\n' (tests and small uses).
 std::string write_string(std::string_view format, std::span<const Value> items);
 std::string write_string(std::string_view format, std::initializer_list<Value> items);
+// One value under descriptors without the enclosing parentheses, such as
+// "F8.4" or "1PE12.4", as the field they print (for a page writer that lays
+// out a record field by field).
+std::string field(std::string_view descriptors, const Value& v);
 
 // One item of an input list.
 struct Target {
