@@ -3,10 +3,8 @@
 
 namespace veldor {
 
-void MAIN00() {}
 void CONERR() {}
 void INPUT() {}
-void CHECK() {}
 void M34O42() {}
 void M48O60() {}
 void EXSUBT() {}

@@ -3,6 +3,15 @@
 
 namespace veldor {
 
-struct RunState {};
+struct DispatchRoutes;
+
+struct RunState {
+  // The dimension system in force (1 FT, 2 IN, 3 M, 4 CM): the last one a
+  // case was checked with. A DIM card with an unknown unit does not change it.
+  int dim_in_force = 1;
+  // The routines the flight-condition dispatcher calls; null selects the
+  // program's own. Tests substitute recorders here.
+  const DispatchRoutes* routes = nullptr;
+};
 
 }  // namespace veldor
