@@ -14,7 +14,17 @@ namespace {
 struct Case {
   const char* format;
   std::vector<Value> items;
-  const char* expected;  // records joined by '\n'
+  std::string expected;  // records joined by '\n'
+};
+
+struct Lines {
+  std::vector<std::string> recs;
+  std::size_t next = 0;
+  bool operator()(std::string& r) {
+    if (next >= recs.size()) return false;
+    r = recs[next++];
+    return true;
+  }
 };
 
 void check_cases(const std::vector<Case>& cases) {
@@ -111,6 +121,10 @@ GTEST_TEST(FormatWrite, ExponentFields) {
       {"(ES12.4)", {R(0.0f)}, "  0.0000E+00"},
       {"(ES12.4E3)", {R(123.45f)}, " 1.2345E+002"},
       {"(ES6.0)", {R(1.5f)}, "2.E+00"},
+      {"(ES10.3E1)", {R(1.0e5f)}, "  1.000E+5"},
+      {"(E9.2)", {R(-1.0e-10f)}, "-0.10E-09"},
+      // A three-digit exponent drops the letter.
+      {"(-61PE75.65)", {R(3.0e38f)}, "    0." + std::string(61, '0') + "3000+100"},
       {"(2P,ES12.4)", {R(123.45f)}, "  1.2345E+02"},  // ES ignores the scale factor
   });
 }
@@ -197,6 +211,7 @@ GTEST_TEST(FormatWrite, LiteralsAndHollerith) {
       {"(3HA B,2X,\"it\"\"s\",1X,'d''e')", {}, "A B  it\"s d'e"},
       {"(12H TWO  BLANKS)", {}, " TWO  BLANKS"},
       {"(2H)=,1PE10.3)", {R(1.0f)}, ")= 1.000E+00"},   // ")" inside Hollerith text
+      {"(1X,2H)=1PE10.3)", {R(1.0f)}, " )= 1.000E+00"},
       {"(5H1PAGE)", {}, "1PAGE"},
       {"(4HAB  )", {}, "AB  "},                     // Hollerith keeps trailing blanks
       {"('A  ',1X)", {}, "A  "},
@@ -282,8 +297,42 @@ GTEST_TEST(FormatWrite, MalformedTextGivesOneFaultRecord) {
     ASSERT_EQ(recs.size(), 1u) << f;
     EXPECT_NE(recs[0].find("FORMAT ERROR"), std::string::npos) << f << ": " << recs[0];
   }
-  // Items left over with no data descriptor to take them.
+  // Items left over with no data descriptor to take them, also when the
+  // group that reversion resumes at has none.
   EXPECT_EQ(write_string("('x')", {I(1)}), "x\n *** FORMAT ERROR: NO DATA DESCRIPTOR FOR THE REMAINING ITEMS IN ('x')");
+  EXPECT_EQ(write_string("(I2,(1X))", {I(1), I(2)}),
+            " 1\n\n *** FORMAT ERROR: NO DATA DESCRIPTOR FOR THE REMAINING ITEMS IN (I2,(1X))");
+  // Repeat counts that would run for ever end with a fault record.
+  for (const char* f : {"(99999(99999(99999(1X))))", "(99999(99999('abcdefghij')))", "(99999(99999(/)))"}) {
+    std::vector<std::string> recs;
+    write(f, {}, recs);
+    ASSERT_FALSE(recs.empty());
+    EXPECT_NE(recs.back().find("FORMAT ERROR"), std::string::npos) << f;
+  }
+}
+
+GTEST_TEST(FormatWrite, DamagedTextsNeverCrash) {
+  // Every truncation and every single-character deletion of real texts.
+  const std::string texts[] = {
+      "(1H1,10X,A4,F8.4,1P,E12.4,3(I3,2X),G12.5,L2,T20,'TEXT',/,2X)",
+      "(2(1X,3(F5.1)),:,\"it\"\"s\",TL3,TR2,SP,ES10.3E2,BZ,I5.3,D9.2,-2P,F6.2)",
+  };
+  const std::vector<Value> items = {A("CASE"), R(1.5f), R(-12.34f), I(1), I(2), L(true), R(0.0f)};
+  for (const std::string& t : texts) {
+    for (std::size_t k = 0; k <= t.size(); ++k) {
+      for (const std::string& f : {t.substr(0, k), t.substr(0, k) + t.substr(std::min(k + 1, t.size()))}) {
+        std::vector<std::string> recs;
+        write(f, items, recs);
+        EXPECT_FALSE(recs.empty()) << f;
+        float x = 0.0f;
+        std::int32_t i = 0;
+        char c[4];
+        const Target tg[] = {TA(c, 4), TR(&x), TR(&x), TI(&i), TI(&i)};
+        Lines l{{"CASE  1.5000 -12.3     1    2 T"}};
+        (void)read(f, std::ref(l), tg);
+      }
+    }
+  }
 }
 
 GTEST_TEST(FormatWrite, ParsedTextsAreReusedAndDistinct) {
@@ -306,16 +355,6 @@ GTEST_TEST(FormatField, OneValueInOneDescriptor) {
 }
 
 // ---------------------------------------------------------------- reading
-
-struct Lines {
-  std::vector<std::string> recs;
-  std::size_t next = 0;
-  bool operator()(std::string& r) {
-    if (next >= recs.size()) return false;
-    r = recs[next++];
-    return true;
-  }
-};
 
 ReadStatus read_lines(const char* f, std::vector<std::string> recs, std::span<const Target> t) {
   Lines l{std::move(recs)};
@@ -422,6 +461,7 @@ GTEST_TEST(FormatRead, EndAndErrors) {
   EXPECT_EQ(read_lines("(F5.1)", {"--1"}, one), ReadStatus::Error);
   EXPECT_EQ(read_lines("(I3", {"  1"}, one), ReadStatus::Error);
   EXPECT_EQ(read_lines("('x')", {"  1"}, one), ReadStatus::Error);  // nothing can take the item
+  EXPECT_EQ(read_lines("(99999(99999(1X)),I2)", {"  1"}, one), ReadStatus::Error);
   // The input ends before every item is read.
   std::int32_t v[2] = {};
   const Target two[] = {TI(&v[0]), TI(&v[1])};

@@ -279,14 +279,10 @@ class Writer {
   Writer(std::span<const Value> items, std::vector<std::string>& out) : items_(items), out_(out) {}
 
   bool more() const { return next_ < items_.size(); }
-  bool failed() const { return false; }
-  bool item(const Node& n) {
-    put(edit(n, items_[next_++], mode_));
-    return true;
-  }
+  bool item(const Node& n) { return put(edit(n, items_[next_++], mode_)); }
   bool control(const Node& n) {
     switch (n.op) {
-      case Op::Lit: put(n.text); break;
+      case Op::Lit: return put(n.text);
       case Op::X:
       case Op::TR: pos_ += static_cast<std::size_t>(n.w); break;
       case Op::TL: pos_ -= std::min(pos_, static_cast<std::size_t>(n.w)); break;
@@ -308,11 +304,16 @@ class Writer {
 
  private:
   // Writes s at the current position; the record grows only by what is written.
-  void put(const std::string& s) {
-    if (s.empty()) return;
+  // False once the statement has written an unreasonable amount of text.
+  bool put(const std::string& s) {
+    constexpr std::size_t kMaxText = 4000000;
+    written_ += s.size() + (rec_.size() < pos_ ? pos_ - rec_.size() : 0);
+    if (written_ > kMaxText) return false;
+    if (s.empty()) return true;
     if (rec_.size() < pos_) rec_.resize(pos_, ' ');
     rec_.replace(pos_, std::min(s.size(), rec_.size() - pos_), s);
     pos_ += s.size();
+    return true;
   }
 
   std::span<const Value> items_;
@@ -320,6 +321,7 @@ class Writer {
   std::size_t next_ = 0;
   std::string rec_;
   std::size_t pos_ = 0;
+  std::size_t written_ = 0;
   Mode mode_;
 };
 
@@ -341,9 +343,12 @@ void write(std::string_view format, std::span<const Value> items, std::vector<st
   }
   Writer w(items, out);
   detail::Walk<Writer> walk(f, w);
-  const bool done = walk.run();
+  const detail::WalkResult r = walk.run();
   w.finish();
-  if (!done) out.push_back(fault_record(format, "NO DATA DESCRIPTOR FOR THE REMAINING ITEMS"));
+  if (r == detail::WalkResult::NoData)
+    out.push_back(fault_record(format, "NO DATA DESCRIPTOR FOR THE REMAINING ITEMS"));
+  else if (r != detail::WalkResult::Done)
+    out.push_back(fault_record(format, "REPEAT COUNTS TOO LARGE"));
 }
 
 std::string write_string(std::string_view format, std::span<const Value> items) {

@@ -35,6 +35,13 @@ inline Value A(Word w) { return I(w.integer()); }
 
 // Writes the items under the format text, appending each record produced to out.
 // A malformed format text produces one record describing the fault instead.
+// Reals are edited from their exact binary value, rounded to nearest with
+// exact ties to even; a negative value that rounds to zero keeps its sign;
+// a field too narrow prints asterisks; a record ends after its last written
+// character. An item of another kind than its descriptor is converted: a
+// real under I prints truncated, an integer under F or E as its value, an
+// integer under G by I editing; text under a numeric descriptor prints
+// asterisks.
 void write(std::string_view format, std::span<const Value> items, std::vector<std::string>& out);
 // The records joined by '\n' (tests and small uses).
 std::string write_string(std::string_view format, std::span<const Value> items);
@@ -61,7 +68,8 @@ inline Target TA(char* p, std::size_t n) { Target x; x.kind = Kind::Text; x.t = 
 enum class ReadStatus { Ok, End, Error };
 
 // Reads the targets under the format text; next_record supplies the records
-// one by one and returns false at the end of the file.
+// one by one and returns false at the end of the file. End when the input
+// ends before every target is read, Error on a malformed field or format.
 ReadStatus read(std::string_view format, const std::function<bool(std::string&)>& next_record,
                 std::span<const Target> targets);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "output/format.hpp"
 #include "output/format_parse.hpp"
@@ -204,7 +205,11 @@ class Reader {
   static void store(const Target& t, double v) {
     switch (t.kind) {
       case Kind::Real:
-        if (t.r) *t.r = static_cast<float>(v);
+        if (t.r) {
+          constexpr double kMax = std::numeric_limits<float>::max();
+          constexpr float kInf = std::numeric_limits<float>::infinity();
+          *t.r = std::fabs(v) > kMax ? (v > 0 ? kInf : -kInf) : static_cast<float>(v);
+        }
         break;
       case Kind::Integer:
         if (t.i) {
@@ -238,7 +243,7 @@ ReadStatus read(std::string_view format, const std::function<bool(std::string&)>
   Reader r(next_record, targets);
   if (!r.start()) return ReadStatus::End;
   detail::Walk<Reader> walk(f, r);
-  if (!walk.run() && !r.failed()) r.format_fault();
+  if (walk.run() != detail::WalkResult::Done && !r.failed()) r.format_fault();
   return r.status();
 }
 
