@@ -4,28 +4,14 @@
 
 #include "blocks/state.hpp"
 #include "output/io.hpp"
+#include "case_fixture.hpp"
 #include "run/checks.hpp"
 
 using namespace veldor;
 
 namespace {
 
-// Fresh input records: every word not given.
-void fresh() {
-  reset_state();
-  State& s = st();
-  s.flgtcd.fill(0, 159, UNUSED);
-  s.option.fill(0, 3, UNUSED);
-  s.syntss.fill(0, Syntss::size - 1, UNUSED);
-  s.bodyi.fill(0, Bodyi::size - 1, UNUSED);
-  s.wingi.fill(0, Wingi::size - 1, UNUSED);
-  s.hti.fill(0, Hti::size - 1, UNUSED);
-  s.vti.fill(0, Vti::size - 1, UNUSED);
-  s.power.fill(0, Power::size - 1, UNUSED);
-  s.flapin.fill(0, Flapin::size - 1, UNUSED);
-  s.bdata.fill(0, Bdata::size - 1, UNUSED);
-  s.units.open_scratch(kListing);
-}
+void fresh() { fixture::fresh_case(); }
 
 enum class Rec { Flgtcd, Option, Syntss, Bodyi, Wingi, Hti, Vti, Power, Flapin };
 
