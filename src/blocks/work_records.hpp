@@ -147,8 +147,15 @@ using Powr = Record<315>;
 using Sbeta = Record<486>;
 using Supbod = Record<229>;
 using Supwh = Record<303>;
+namespace supwh {
+inline constexpr std::size_t HGRND = 15;  // current ground height (UNUSED in free air)
+inline constexpr std::size_t CD0W = 79;   // supersonic wing zero-lift drag
+}  // namespace supwh
 using Supwbb = Record<122>;
 using Supdw = Record<237>;
+namespace supdw {
+inline constexpr std::size_t NDWROW = 236;  // integer: angles with a valid downwash, -1 all, 0 none
+}  // namespace supdw
 using Level2 = Record<23>;
 
 namespace level2 {

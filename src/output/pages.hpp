@@ -1,7 +1,10 @@
-// Result output called by the passes.
+// Result output called by the passes, and the page-writing services that
+// every page writer of the system shares (page header, case title,
+// flight-condition block, the table row writer).
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "blocks/word.hpp"
@@ -13,5 +16,70 @@ void M49O61();  // requested array dumps
 void M39O47();  // device pages
 // Writes n elements of a real array, five to a line, labelled.
 void DMPARY(WordSpan a, int n, std::string_view label, int l);
+
+// The coefficient pages of every selected configuration, then the weight lines.
+void OUTPUT();
+// Auxiliary and partial output pages.
+void AUXOUT();
+// Plot data records of the current pass.
+void WPLOT();
+
+// Configuration codes of the coefficient pages.
+namespace config {
+inline constexpr int BODY = 1;
+inline constexpr int WING = 2;
+inline constexpr int HT = 3;
+inline constexpr int VT = 4;
+inline constexpr int BW = 5;
+inline constexpr int BH = 6;
+inline constexpr int BV = 7;
+inline constexpr int BWH = 8;
+inline constexpr int BWV = 9;
+inline constexpr int BWHV = 10;
+inline constexpr int VF = 11;
+}  // namespace config
+
+// One coefficient page. block: word 1 of the configuration's result block
+// (static page, kind 1) or word 201 (dynamic page, kind 2); it is changed
+// only while the page prints. row_limit: the number of valid downwash rows
+// for codes 8 and 10. ground, power, panels: 0/1 flags.
+void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int power, int panels);
+// The case title line, centred, when the CASEID card was read.
+void PRCSID();
+// The flight-condition block: header records, unit line of the DIM system and
+// the one row of the current condition. The flags are set as by SWRITE.
+void print_flight_conditions(int& ndm, int& na);
+
+// The dimension system of the pages with its print factors: internal value
+// times length (divided by pressure, temperature, reynolds) gives the value
+// in the system's units. A code that names no system prints as FT, as the
+// unit conversion treats it.
+struct DimSystem {
+  int code;           // 1 FT, 2 IN, 3 M, 4 CM
+  float length;
+  float pressure;
+  float temperature;
+  float reynolds;
+  std::string_view weight_unit;  // four characters
+  std::string_view unit_line;    // format text of the flight-condition unit line
+};
+const DimSystem& dim_system();
+
+// Table row writer: one listing record per row. format is the row format as
+// nwords 4-character words: two head words, then per column its 12-character
+// field group and its 4-character separator (the last one ")   ").
+// widths: print width of each column (7 to 13). columns: the column arrays
+// (at least n, each with at least nrows elements). A marker prints centred in
+// its column: UNUSED "NDM" (sets ndm to 1), NOTCMP blanks, NOTAPL "NA" (sets
+// na to 1). The flags are never cleared here.
+void SWRITE(int n, std::string_view format, int nwords, std::span<const int> widths, int nrows,
+            std::span<const WordSpan> columns, int& ndm, int& na);
+
+// Coefficient table of one result block: kind 2 the downwash table (data from
+// IDWASH word 1), kind 3 the dynamic-derivative table (data from word 201 of a
+// block), any other kind the static table (data from word 1, with the centre
+// of pressure column). alschd: the angles of attack. Kinds other than 2 clear
+// both flags first.
+void INTERM(int kind, int nrows, WordSpan alschd, WordSpan data, int& ndm, int& na);
 
 }  // namespace veldor

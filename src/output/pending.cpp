@@ -3,9 +3,10 @@
 
 namespace veldor {
 
-void M12O14() {}
 void M49O61() {}
 void M39O47() {}
 void DMPARY(WordSpan, int, std::string_view, int) {}
+void AUXOUT() {}
+void WPLOT() {}
 
 }  // namespace veldor
