@@ -121,9 +121,6 @@ void put_title(const Title& t) {
   put(kListing, f);
 }
 
-// A value scaled for printing; markers keep their meaning and are not scaled.
-float scaled(float v, float factor) { return is_marker(v) ? v : v * factor; }
-
 // Per-radian scaling of the rows of the given 20-word arrays of a block.
 void scale_rows(WordSpan block, std::size_t first_array, std::size_t arrays, int rows, float k) {
   for (std::size_t q = first_array; q < first_array + arrays; ++q)
@@ -244,20 +241,22 @@ void print_flight_conditions(int& ndm, int& na) {
   if (xnose != UNUSED) xcg += xnose;
   float zcg = s.syntss.r(syntss::ZCG);
   if (zcg == UNUSED) zcg = 0.0f;
-  const float lscale = d.length / scale;
+  // Markers are passed unconverted so that they keep printing as markers.
+  auto conv = [](float v, float mul, float div) { return is_marker(v) ? v : v * mul / div; };
+  const float sref = s.option.r(option::SREF);
   std::array<Word, 11> row{};
   const float values[11] = {
       s.flgtcd.r(flgtcd::MACH + im),
-      scaled(s.flgtcd.r(flgtcd::ALT + ia), d.length),
-      scaled(s.flgtcd.r(flgtcd::VINF + im), d.length),
-      scaled(s.flgtcd.r(flgtcd::PINF + ia), 1.0f / d.pressure),
-      scaled(s.flgtcd.r(flgtcd::TINF + ia), 1.0f / d.temperature),
-      scaled(s.flgtcd.r(flgtcd::RNNUB + im), 1.0f / d.reynolds),
-      scaled(s.option.r(option::SREF), d.length * d.length / (scale * scale)),
-      scaled(s.option.r(option::CBARR), lscale),
-      scaled(s.option.r(option::BLREF), lscale),
-      scaled(xcg, lscale),
-      scaled(zcg, lscale)};
+      conv(s.flgtcd.r(flgtcd::ALT + ia), d.length, 1.0f),
+      conv(s.flgtcd.r(flgtcd::VINF + im), d.length, 1.0f),
+      conv(s.flgtcd.r(flgtcd::PINF + ia), 1.0f, d.pressure),
+      conv(s.flgtcd.r(flgtcd::TINF + ia), 1.0f, d.temperature),
+      conv(s.flgtcd.r(flgtcd::RNNUB + im), 1.0f, d.reynolds),
+      is_marker(sref) ? sref : sref * d.length * d.length / (scale * scale),
+      conv(s.option.r(option::CBARR), d.length, scale),
+      conv(s.option.r(option::BLREF), d.length, scale),
+      conv(xcg, d.length, scale),
+      conv(zcg, d.length, scale)};
   std::array<WordSpan, 11> columns{};
   for (std::size_t k = 0; k < row.size(); ++k) {
     row[k].set_real(values[k]);

@@ -1,0 +1,99 @@
+// Shared set-up of the page tests: fresh records holding one subsonic flight
+// condition, and the listing captured in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "blocks/state.hpp"
+#include "output/io.hpp"
+#include "output/pages.hpp"
+
+namespace veldor::pagetest {
+
+// Fresh state: the listing in memory, one flight condition (Mach 0.6 at
+// 5000 ft), references, three angles of attack, the markers the per-case
+// reset leaves in the words the pages read, DIM FT, DERIV DEG.
+inline void fresh_case() {
+  reset_state();
+  State& s = st();
+  s.units.open_scratch(kListing);
+  s.caseid.seti(caseid::DIMSYS, 1);
+  s.flgtcd.fill(0, Flgtcd::size - 1, UNUSED);
+  s.flgtcd.set(flgtcd::NMACH, 1.0f);
+  s.flgtcd.set(flgtcd::NALPHA, 3.0f);
+  s.flgtcd.set(flgtcd::ALSCHD + 0, -2.0f);
+  s.flgtcd.set(flgtcd::ALSCHD + 1, 0.0f);
+  s.flgtcd.set(flgtcd::ALSCHD + 2, 4.0f);
+  s.flgtcd.set(flgtcd::MACH, 0.6f);
+  s.flgtcd.set(flgtcd::ALT, 5000.0f);
+  s.flgtcd.set(flgtcd::VINF, 650.0f);
+  s.flgtcd.set(flgtcd::PINF, 1760.8f);
+  s.flgtcd.set(flgtcd::TINF, 500.86f);
+  s.flgtcd.set(flgtcd::RNNUB, 4.1e6f);
+  s.option.set(option::SREF, 150.0f);
+  s.option.set(option::CBARR, 6.5f);
+  s.option.set(option::BLREF, 24.0f);
+  s.syntss.fill(0, Syntss::size - 1, UNUSED);
+  s.syntss.set(syntss::SCALE, 1.0f);
+  s.syntss.set(syntss::XCG, 10.0f);
+  s.syntss.set(syntss::ZCG, -0.25f);
+  s.bdata.set(bdata::X1, 0.5f);
+  s.overly.seti(overly::IMACH, 1);
+  s.overly.seti(overly::IALT, 1);
+  s.overly.seti(overly::NALPHI, 3);
+  s.overly.seti(overly::IPASS, 1);
+  s.overly.seti(overly::IFAIR, 1);
+  s.flolog.seti(flolog::LSUBS, 1);
+  s.wingd.fill(0, Surfdata::size - 1, UNUSED);
+  s.wingi.fill(0, Wingi::size - 1, UNUSED);
+  s.flapin.fill(0, Flapin::size - 1, UNUSED);
+  s.supwh.fill(0, Supwh::size - 1, UNUSED);
+  for (WordSpan b : {s.ibody.span(), s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span(),
+                     s.ibw.span(), s.ibh.span(), s.ibv.span(), s.ibwh.span(), s.ibwv.span(),
+                     s.ibwhv.span()})
+    b.fill(1, b.size() - 1, UNUSED);
+  s.ipower.fill(1, Ipower::size - 1, UNUSED);
+  s.idwash.fill(1, Idwash::size - 1, UNUSED);
+}
+
+// The case title, one character per word.
+inline void set_title(std::string_view t) {
+  State& s = st();
+  s.flolog.seti(flolog::LCASID, 1);
+  for (std::size_t k = 0; k < 74; ++k)
+    s.caseid[caseid::IDTEXT + k].set_text(k < t.size() ? t.substr(k, 1) : std::string_view(" "));
+}
+
+inline std::vector<std::string> listing() { return st().units.records(kListing); }
+
+// Index of the first record at or after `from` that contains the text, or -1.
+inline int find_record(const std::vector<std::string>& recs, std::string_view text, int from = 0) {
+  for (int k = from; k < static_cast<int>(recs.size()); ++k)
+    if (recs[static_cast<std::size_t>(k)].find(text) != std::string::npos) return k;
+  return -1;
+}
+
+// The records of the table that follows the heading record containing `text`
+// (the heading's closing "0" record skipped), up to n rows.
+inline std::vector<std::string> table_rows(std::string_view heading, int n) {
+  const auto recs = listing();
+  std::vector<std::string> rows;
+  int k = find_record(recs, heading);
+  if (k < 0) return rows;
+  k += 2;
+  for (int i = 0; i < n && k + i < static_cast<int>(recs.size()); ++i)
+    rows.push_back(recs[static_cast<std::size_t>(k + i)]);
+  return rows;
+}
+
+// Print positions first..first+width-1 of a record (position 0 is the
+// carriage-control character), blank padded.
+inline std::string field(const std::string& rec, std::size_t first, std::size_t width) {
+  std::string f = first < rec.size() ? rec.substr(first, width) : std::string();
+  f.resize(width, ' ');
+  return f;
+}
+
+}  // namespace veldor::pagetest

@@ -1,0 +1,200 @@
+// The table row writer and the coefficient tables.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "pages_fixture.hpp"
+
+using namespace veldor;
+using namespace veldor::pagetest;
+
+namespace {
+
+// One column per array, one row per element.
+std::vector<std::string> write_rows(std::string_view format, std::span<const int> widths,
+                                    std::span<const std::vector<float>> cols, int& ndm, int& na) {
+  fresh_case();
+  std::vector<std::array<Word, 20>> store(cols.size());
+  std::vector<WordSpan> spans;
+  int rows = 0;
+  for (std::size_t j = 0; j < cols.size(); ++j) {
+    for (std::size_t i = 0; i < cols[j].size(); ++i) store[j][i].set_real(cols[j][i]);
+    spans.emplace_back(store[j].data(), cols[j].size());
+    rows = static_cast<int>(cols[j].size());
+  }
+  SWRITE(static_cast<int>(cols.size()), format, static_cast<int>(format.size() / 4), widths, rows,
+         spans, ndm, na);
+  return listing();
+}
+
+}  // namespace
+
+GTEST_TEST(RowWriter, EachValueAgainstItsPrintedField) {
+  // Two columns of width 8; the second column must never move.
+  constexpr std::string_view f = "(0P 1X  ,1X,F6. 3,1X,1X ,1X,F6. 3,1X)   ";
+  const std::array<int, 2> widths = {8, 8};
+  struct Case {
+    float v;
+    const char* field;
+    int ndm, na;
+  };
+  const Case cases[] = {
+      {1.5f, "  1.500 ", 0, 0},    {-0.25f, " -0.250 ", 0, 0},  {UNUSED, "  NDM   ", 1, 0},
+      {NOTCMP, "        ", 0, 0},  {NOTAPL, "  NA    ", 0, 1},  {12345.0f, " ****** ", 0, 0},
+      {-0.0004f, " -0.000 ", 0, 0},  // keeps its sign when it rounds to zero
+      {0.0625f, "  0.062 ", 0, 0},   // an exact tie rounds to even
+  };
+  for (const Case& c : cases) {
+    int ndm = 0, na = 0;
+    const std::vector<std::vector<float>> cols = {{c.v}, {2.0f}};
+    const auto recs = write_rows(f, widths, cols, ndm, na);
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0], std::string(" ") + c.field + " " + "  2.000") << c.field;
+    EXPECT_EQ(ndm, c.ndm) << c.field;
+    EXPECT_EQ(na, c.na) << c.field;
+  }
+}
+
+GTEST_TEST(RowWriter, MarkersRowByRowKeepTheColumnsToTheRight) {
+  constexpr std::string_view f = "(0P 1X  ,1X,F6. 3,1X,1X ,1X,F6. 3,1X)   ";
+  const std::array<int, 2> widths = {8, 8};
+  int ndm = 0, na = 0;
+  const std::vector<std::vector<float>> cols = {{1.5f, UNUSED, UNUSED, 2.0f},
+                                                {1.0f, 2.0f, 3.0f, 4.0f}};
+  const auto recs = write_rows(f, widths, cols, ndm, na);
+  ASSERT_EQ(recs.size(), 4u);
+  EXPECT_EQ(recs[0], "   1.500    1.000");
+  EXPECT_EQ(recs[1], "   NDM      2.000");
+  EXPECT_EQ(recs[2], "   NDM      3.000");
+  EXPECT_EQ(recs[3], "   2.000    4.000");
+}
+
+GTEST_TEST(RowWriter, MarkerInAScaledColumnLeavesLaterColumnsUnscaled) {
+  // The middle column sets its own scale factor; the last relies on the
+  // default. A marker in the middle must not let the 1P of the first column
+  // reach the last one.
+  constexpr std::string_view f = "(0P 1X  ,1P E10.3   ,3X ,0P F6.3,1X ,1X ,1X,F6. 3,1X)   ";
+  const std::array<int, 3> widths = {10, 7, 8};
+  int ndm = 0, na = 0;
+  const std::vector<std::vector<float>> cols = {{0.5f, 0.5f}, {1.25f, NOTAPL}, {2.0f, 2.0f}};
+  const auto recs = write_rows(f, widths, cols, ndm, na);
+  ASSERT_EQ(recs.size(), 2u);
+  EXPECT_EQ(recs[0], "  5.000E-01    1.250    2.000");
+  EXPECT_EQ(recs[1], "  5.000E-01     NA      2.000");
+  EXPECT_EQ(na, 1);
+}
+
+GTEST_TEST(RowWriter, FlagsAreSetNeverCleared) {
+  constexpr std::string_view f = "(0P 1X  ,1X,F6. 3,1X)   ";
+  const std::array<int, 1> widths = {8};
+  int ndm = 1, na = 1;
+  const std::vector<std::vector<float>> cols = {{1.0f, 2.0f}};
+  write_rows(f, widths, cols, ndm, na);
+  EXPECT_EQ(ndm, 1);
+  EXPECT_EQ(na, 1);
+  ndm = na = 0;
+  const std::vector<std::vector<float>> marked = {{NOTAPL, 2.0f, NOTCMP}};
+  write_rows(f, widths, marked, ndm, na);
+  EXPECT_EQ(ndm, 0);  // a blank field asks for no footnote
+  EXPECT_EQ(na, 1);
+}
+
+namespace {
+
+// A static table of the IBODY block over n rows; returns the XCP fields.
+std::vector<std::string> xcp_column(int n) {
+  int ndm = 0, na = 0;
+  INTERM(1, n, st().flgtcd.from(flgtcd::ALSCHD), st().ibody.from(iom::CD), ndm, na);
+  std::vector<std::string> out;
+  for (const auto& r : listing()) out.push_back(field(r, 54, 8));
+  return out;
+}
+
+void set_rows(std::size_t array, std::initializer_list<float> v) {
+  std::size_t i = 0;
+  for (float x : v) st().ibody.set(array + i++, x);
+}
+
+}  // namespace
+
+GTEST_TEST(StaticTable, CentreOfPressureSwitchesToSlopesForGood) {
+  fresh_case();
+  set_rows(iom::CM, {0.1f, 0.1f, UNUSED, 0.2f, 0.2f});
+  set_rows(iom::CN, {0.5f, 0.0f, 0.5f, 0.4f, 0.4f});
+  set_rows(iom::CLA, {0.08f, 0.08f, 0.08f, 0.08f, 0.08f});
+  set_rows(iom::CMA, {-0.01f, -0.01f, -0.01f, -0.02f, NOTAPL});
+  const auto xcp = xcp_column(5);
+  ASSERT_EQ(xcp.size(), 5u);
+  EXPECT_EQ(xcp[0], "  0.200 ");  // CM/CN
+  EXPECT_EQ(xcp[1], " ****** ");  // CN = 0
+  EXPECT_EQ(xcp[2], " -0.125 ");  // CM without method: CMA/CLA from here on
+  EXPECT_EQ(xcp[3], " -0.250 ");  // CM valid again, still CMA/CLA
+  EXPECT_EQ(xcp[4], "  0.000 ");  // NA in CMA divides like a number
+}
+
+GTEST_TEST(StaticTable, CentreOfPressureMarkers) {
+  fresh_case();
+  set_rows(iom::CM, {NOTAPL, 0.1f, 0.1f, UNUSED, 0.1f, 0.1f});
+  set_rows(iom::CN, {0.5f, NOTCMP, 0.5f, 0.5f, 0.5f, 0.5f});
+  set_rows(iom::CLA, {0.08f, 0.08f, 0.08f, 0.08f, NOTCMP, 0.08f});
+  set_rows(iom::CMA, {-0.01f, -0.01f, -0.01f, UNUSED, -0.01f, -0.01f});
+  const auto xcp = xcp_column(6);
+  ASSERT_EQ(xcp.size(), 6u);
+  EXPECT_EQ(xcp[0], "  NA    ");
+  EXPECT_EQ(xcp[1], "        ");
+  EXPECT_EQ(xcp[2], "  0.200 ");
+  EXPECT_EQ(xcp[3], "  NDM   ");
+  EXPECT_EQ(xcp[4], "        ");
+  EXPECT_EQ(xcp[5], " -0.125 ");
+}
+
+GTEST_TEST(StaticTable, FlagsOfStaticDownwashAndDynamicTables) {
+  fresh_case();
+  State& s = st();
+  for (std::size_t w = 1; w <= 200; ++w) s.ibody.set(w, 0.01f);
+  int ndm = 1, na = 1;
+  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  EXPECT_EQ(ndm, 0);  // cleared, no marker printed
+  EXPECT_EQ(na, 0);
+  for (std::size_t w = 1; w <= 60; ++w) s.idwash.set(w, 0.5f);
+  s.idwash.set(idwash::QOQINF + 1, UNUSED);
+  INTERM(2, 3, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  EXPECT_EQ(ndm, 1);  // the downwash table adds to the static table's flags
+
+  const std::size_t before = listing().size();
+  ndm = na = 1;
+  INTERM(2, 0, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  EXPECT_EQ(ndm, 1);
+  EXPECT_EQ(na, 1);
+  INTERM(3, 0, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CLQ), ndm, na);
+  EXPECT_EQ(ndm, 0);
+  EXPECT_EQ(na, 0);
+  EXPECT_EQ(listing().size(), before);  // no rows, no records
+}
+
+GTEST_TEST(StaticTable, DownwashAndDynamicRowLayout) {
+  fresh_case();
+  State& s = st();
+  s.idwash.set(idwash::QOQINF, 0.95f);
+  s.idwash.set(idwash::EPSLON, 1.234f);
+  s.idwash.set(idwash::DEODA, NOTAPL);
+  int ndm = 0, na = 0;
+  INTERM(2, 1, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  for (std::size_t q = 0; q < 9; ++q) s.ibody.set(iom::CLQ + 20 * q, 0.5f * static_cast<float>(q + 1));
+  s.ibody.set(iom::CNP, NOTCMP);
+  INTERM(3, 1, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CLQ), ndm, na);
+  const auto recs = listing();
+  ASSERT_EQ(recs.size(), 2u);
+  EXPECT_EQ(recs[0], std::string(34, ' ') + "   -2.0      0.950      1.234        NA  ");
+  EXPECT_EQ(recs[1],
+            "    -2.00    5.000E-01    1.000E+00     1.500E+00    2.000E+00    2.500E+00    "
+            "3.000E+00                 4.000E+00    4.500E+00");
+  EXPECT_EQ(na, 0);  // the dynamic table cleared the downwash table's flag
+}
+
+GTEST_TEST(StaticTable, RowCountBeyondTheArraysPrintsTheArrays) {
+  fresh_case();
+  int ndm = 0, na = 0;
+  INTERM(1, 25, st().flgtcd.from(flgtcd::ALSCHD), st().ibody.from(iom::CD), ndm, na);
+  EXPECT_EQ(listing().size(), 20u);
+}
