@@ -139,6 +139,17 @@ inline constexpr std::size_t XW = 64;
 inline constexpr std::size_t ZW = 73;
 inline constexpr std::size_t ALIW = 76;
 inline constexpr std::size_t ZCG = 81;
+inline constexpr std::size_t XCGWB = 66;   // XCG from the wing exposed-root LE
+inline constexpr std::size_t ZWAX = 67;    // ZW - XW tan(ALIW)
+inline constexpr std::size_t SINIW = 77;   // sine, cosine and tangent of ALIW
+inline constexpr std::size_t COSIW = 78;
+inline constexpr std::size_t TANIW = 79;
+inline constexpr std::size_t XACW = 68;    // wing aerodynamic centre behind the exposed-root LE
+inline constexpr std::size_t ZACW = 69;    // its height offset from the moment reference centre
+inline constexpr std::size_t XACCG = 70;   // its distance ahead of the moment reference centre
+inline constexpr std::size_t XARMW = 71;   // words 70, 69 along and normal to the wing root chord
+inline constexpr std::size_t ZARMW = 72;
+inline constexpr std::size_t XMACW = 82;   // x of the wing's theoretical MAC quarter chord
 }  // namespace bdata
 using Whaero = Record<322>;
 using Whwb = Record<260>;

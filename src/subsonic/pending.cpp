@@ -1,11 +1,19 @@
 // Routines of this subsystem that are empty until built.
+#include "subsonic/steps.hpp"
 #include "subsonic/subsonic.hpp"
 
 namespace veldor {
 
-void MAIN01() {}
 void MAIN02() {}
 void M14O16() {}
-void CLMCH0(WordSpan, WordSpan, WordSpan, WordSpan, WordSpan, WordSpan, WordSpan, int) {}
+void M04O04() {}
+void M06O06() {}
+void M07O07() {}
+void M09O11() {}
+void M10O12() {}
+void M29O35() {}
+void M17O21() {}
+void M13O15() {}
+void M30O36() {}
 
 }  // namespace veldor
