@@ -139,6 +139,7 @@ inline constexpr std::size_t XW = 64;
 inline constexpr std::size_t ZW = 73;
 inline constexpr std::size_t ALIW = 76;
 inline constexpr std::size_t ZCG = 81;
+inline constexpr std::size_t XLEWB = 65;   // theoretical- to exposed-root LE of the wing, body axis
 inline constexpr std::size_t XCGWB = 66;   // XCG from the wing exposed-root LE
 inline constexpr std::size_t ZWAX = 67;    // ZW - XW tan(ALIW)
 inline constexpr std::size_t SINIW = 77;   // sine, cosine and tangent of ALIW
@@ -150,6 +151,9 @@ inline constexpr std::size_t XACCG = 70;   // its distance ahead of the moment r
 inline constexpr std::size_t XARMW = 71;   // words 70, 69 along and normal to the wing root chord
 inline constexpr std::size_t ZARMW = 72;
 inline constexpr std::size_t XMACW = 82;   // x of the wing's theoretical MAC quarter chord
+inline constexpr std::size_t ALBOFF = 80;  // body incidence offset
+inline constexpr std::size_t BWING = 86;   // body width at the wing, 2 (SSPN - SSPNE)
+inline constexpr std::size_t ALPHAB = 254; // 254-273 body angle of attack per angle
 }  // namespace bdata
 using Whaero = Record<322>;
 using Whwb = Record<260>;

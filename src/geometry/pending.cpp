@@ -4,6 +4,5 @@
 namespace veldor {
 
 void M50O62() {}
-void M02O02() {}
 
 }  // namespace veldor
