@@ -64,6 +64,7 @@ Integrals integrate(const Strip& s, double y0, double y1, double ybreak) {
 }  // namespace
 
 GTEST_TEST(Planform, TrapezoidClosedForms) {
+  fresh_case();
   // Root 10, tip 4, semi-span 15, exposed from 2 outboard, LE sweep 30.
   const WordSpan g = wing_geometry({10, UNUSED, 4, 15, 13, UNUSED, 30, 0, 0});
   const double l = 0.4, cr = 10, s = 15, tle = std::tan(30 * kPi / 180);

@@ -38,6 +38,11 @@ bool right_angle(float t) {
   return !(s < 1.0f - kAngleEps);
 }
 
+// True when the completed angle record a is less than a right angle either way.
+bool below_right_angle(WordSpan a) {
+  return std::fabs(a.r(angrec::DEG)) < 90.0f && a.r(angrec::COS) > 0.0f;
+}
+
 // The planform inputs and the values of the panels that everything else
 // follows from.
 struct Panels {
@@ -98,9 +103,9 @@ std::string_view check_inputs(WordSpan g, WordSpan p) {
     return "THE SPAN BREAK (SSPNE-SSPNOP) IS AT OR INSIDE THE BODY SIDE";
   if (two && !(chrdbp + chrdtp >= kGiven))
     return "THE OUTBOARD PANEL HAS NO AREA (CHRDBP AND CHRDTP ZERO)";
-  if (!(std::fabs(g.r(surf::SAVSIR + angrec::DEG)) < 90.0f))
+  if (!below_right_angle(g.sub(surf::SAVSIR, angrec::SIZE)))
     return "THE INBOARD SWEEP SAVSI IS 90 DEGREES OR MORE";
-  if (two && !(std::fabs(g.r(surf::SAVSOR + angrec::DEG)) < 90.0f))
+  if (two && !below_right_angle(g.sub(surf::SAVSOR, angrec::SIZE)))
     return "THE OUTBOARD SWEEP SAVSO IS 90 DEGREES OR MORE";
   return {};
 }
