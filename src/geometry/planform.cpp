@@ -34,7 +34,8 @@ void from_tangent(WordSpan a, float t) {
 
 // True when the angle record would take a line of this tangent as a right angle.
 bool right_angle(float t) {
-  float s = std::fabs(t) / std::sqrt(1.0f + t * t);
+  t = std::min(std::fabs(t), 1048576.0f);  // the record's largest tangent
+  const float s = t / std::sqrt(1.0f + t * t);
   return !(s < 1.0f - kAngleEps);
 }
 
