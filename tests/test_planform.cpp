@@ -96,7 +96,7 @@ GTEST_TEST(Planform, TrapezoidClosedForms) {
   // From the exposed-root leading edge to the tip trailing edge.
   EXPECT_NEAR(g.r(surf::XEXTNT), 13 * tle + 4, 1e-5);
   EXPECT_NEAR(g.r(surf::EQPANL), 6.5, 1e-6);
-  EXPECT_EQ(g.r(surf::EQPANL + 2), UNUSED);  // one panel: no equivalent panel
+  EXPECT_EQ(g.r(surf::EQCR), UNUSED);  // one panel: no equivalent panel
 
   // Sweep at any chord fraction from the leading-edge sweep:
   // tan = tan(LE) - n (c_r - c_t) / s.
@@ -163,10 +163,10 @@ GTEST_TEST(Planform, CrankedWingAgainstIntegratedChords) {
   EXPECT_NEAR(g.r(surf::XEXTNT), aft - fore, 1e-4);
   // The equivalent outer panel: outboard chord line continued to y = 2 + 3.
   const double span = 3 + 8, cr = 2 + span * 3 / 8;
-  EXPECT_NEAR(g.r(surf::EQPANL + 2), cr, 1e-5);
-  EXPECT_NEAR(g.r(surf::EQPANL + 3), (cr + 2) * span, 1e-4);
-  EXPECT_NEAR(g.r(surf::EQPANL + 4), 4 * span * span / ((cr + 2) * span), 1e-5);
-  EXPECT_NEAR(g.r(surf::EQPANL + 5), 2 / cr, 1e-6);
+  EXPECT_NEAR(g.r(surf::EQCR), cr, 1e-5);
+  EXPECT_NEAR(g.r(surf::EQAREA), (cr + 2) * span, 1e-4);
+  EXPECT_NEAR(g.r(surf::EQAR), 4 * span * span / ((cr + 2) * span), 1e-5);
+  EXPECT_NEAR(g.r(surf::EQTAP), 2 / cr, 1e-6);
   // Each panel's lines from its own leading edge; the combined line is the
   // area-weighted cosine of the two.
   EXPECT_NEAR(tn(g, surf::SWTEI), ti - 7.0 / 8.0, 1e-5);
@@ -189,7 +189,7 @@ GTEST_TEST(Planform, PointedBreakHasUnitOutboardTaper) {
   fresh_case();
   const WordSpan g = wing_geometry({12, 0, 3, 16, 14, 8, 50, 30, 0});
   EXPECT_EQ(g.r(surf::TAPOUT), 1.0f);
-  EXPECT_TRUE(std::isfinite(g.r(surf::EQPANL + 4)));
+  EXPECT_TRUE(std::isfinite(g.r(surf::EQAR)));
 }
 
 // The exposed planform with a body is the theoretical planform of the same

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "blocks/state.hpp"
 #include "geometry/geometry.hpp"
@@ -274,4 +276,47 @@ GTEST_TEST(Synthesis, UnsweptLineOfATaperedWing) {
   EXPECT_GT(x, 0.5f);
   EXPECT_LT(x, 1.0f);
   EXPECT_NEAR(x, n, 0.01);
+}
+
+// Every geometry word of every surface of a wing-body-tail-fin layout is
+// filled with a finite value.
+GTEST_TEST(Synthesis, EverySurfaceOfAWingBodyTailFinLayoutIsFilled) {
+  fresh_case();
+  wing_body_tail();
+  State& s = st();
+  give(s.wingd.span(), s.wingi.span(), {12, 5, 2, 16, 14, 8, 50, 30, 0.25f});
+  trapezoid(s.vtdata.sub(vtdata::VT, 195), s.vti.span(), 6, 3, 5, 4.5f, 35);
+  trapezoid(s.vtdata.sub(vtdata::VF, 195), s.vti.from(vti::VF_CHRDTP), 4, 2, 2, 2, 45);
+  s.flolog.seti(flolog::LVTPLN, 1);
+  s.flolog.seti(flolog::LVFPLN, 1);
+  s.syntss.set(syntss::ZV, 1.0f);
+  s.syntss.set(syntss::ZVF, -1.0f);
+  M02O02();
+  std::vector<std::size_t> words = {0,   1,   2,   3,   4,   5,   6,   9,   14,  15,  16,  17,
+                                    18,  20,  22,  24,  25,  26,  27,  28,  29,  30,  31,  32,
+                                    117, 118, 119, 120, 121, 122, 123, 124, 127, 129, 132, 135,
+                                    160, 161, 162, 163, 164, 173, 194};
+  for (std::size_t w = surf::SWLE; w < surf::SAVSIR; ++w) words.push_back(w);
+  for (std::size_t w = surf::SWTM; w < surf::XWTHT; ++w) words.push_back(w);
+  auto filled = [](WordSpan g, std::size_t w, const char* what) {
+    EXPECT_NE(g.r(w), UNUSED) << what << " word " << w;
+    EXPECT_TRUE(std::isfinite(g.r(w))) << what << " word " << w;
+  };
+  const std::pair<WordSpan, const char*> all[] = {{s.wingd.span(), "wing"},
+                                                  {s.htdata.span(), "tail"},
+                                                  {s.vtdata.sub(vtdata::VT, 195), "fin"},
+                                                  {s.vtdata.sub(vtdata::VF, 195), "ventral"}};
+  for (const auto& [g, what] : all)
+    for (std::size_t w : words) filled(g, w, what);
+  for (std::size_t w : {surf::EQCR, surf::EQAREA, surf::EQAR, surf::EQTAP, surf::XCUNSW,
+                        surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE, surf::XWHT,
+                        surf::XWTHT, surf::XWTHT + 1, surf::XCGEXP})
+    filled(s.wingd.span(), w, "wing");
+  filled(s.htdata.span(), surf::XCGEXP, "tail");
+  for (std::size_t w : {bdata::XLEWB, bdata::XCGWB, bdata::ZWAX, bdata::SINIW, bdata::COSIW,
+                        bdata::TANIW, bdata::BWING})
+    filled(s.bdata.span(), w, "body");
+  for (std::size_t w : {option::SREF, option::CBARR, option::ROUGFC, option::BLREF})
+    EXPECT_NE(s.option.r(w), UNUSED) << w;
+  EXPECT_TRUE(s.units.records(kListing).empty());
 }

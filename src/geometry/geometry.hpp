@@ -26,6 +26,10 @@ void WTGEOM(WordSpan g, WordSpan p);
 // the body side, a sweep of 90 degrees or more); empty when it can.
 std::string_view planform_fault(WordSpan g, WordSpan p);
 
+// The aspect-ratio class limit of a surface (C1TAPR, C1COSL, ARCLIM of g);
+// needs TAPEXP, SWLE and ARCL.
+void ARCLSS(WordSpan g);
+
 // WTGEOM for every given surface, the vertical tail and ventral fin halved to
 // one panel, and their spanwise MAC stations raised by ZV and ZVF.
 void surface_planforms();

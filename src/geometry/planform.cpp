@@ -258,15 +258,15 @@ void WTGEOM(WordSpan g, WordSpan p) {
   // Equivalent outer panel: the outboard panel's chord line continued inboard
   // to half the exposed inboard semi-span.
   const float eqspan = v.sspnie / 2.0f + v.sspnop;
-  g.set(surf::EQPANL, v.sspnie / 2.0f);
-  g.set(surf::EQPANL + 1, eqspan);
+  g.set(surf::EQSPH, v.sspnie / 2.0f);
+  g.set(surf::EQSPAN, eqspan);
   if (v.two) {
     const float cr = v.chrdtp + eqspan * (v.chrdbp - v.chrdtp) / v.sspnop;
     const float area = (cr + v.chrdtp) * eqspan;
-    g.set(surf::EQPANL + 2, cr);
-    g.set(surf::EQPANL + 3, area);
-    g.set(surf::EQPANL + 4, 4.0f * eqspan * eqspan / area);
-    g.set(surf::EQPANL + 5, v.chrdtp / cr);
+    g.set(surf::EQCR, cr);
+    g.set(surf::EQAREA, area);
+    g.set(surf::EQAR, 4.0f * eqspan * eqspan / area);
+    g.set(surf::EQTAP, v.chrdtp / cr);
   }
 }
 
@@ -301,7 +301,7 @@ void surface_planforms() {
   // Areas and aspect ratios of a vertical panel count one side only.
   static constexpr std::size_t kHalved[12] = {
       surf::SEXIN, surf::SOUTB, surf::SEXP,   surf::STHEO,        surf::AREXIN,      surf::AROUTB,
-      surf::AREXP, surf::STHIN, surf::ARTHEO, surf::ARTHIN, surf::EQPANL + 3, surf::EQPANL + 4};
+      surf::AREXP, surf::STHIN, surf::ARTHEO, surf::ARTHIN, surf::EQAREA, surf::EQAR};
   const auto all = surfaces();
   for (std::size_t k = 0; k < all.size(); ++k) {
     const SurfaceRef& sf = all[k];

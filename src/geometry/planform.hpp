@@ -19,10 +19,6 @@ inline constexpr std::size_t TAN = 4;
 inline constexpr std::size_t SIZE = 6;
 }  // namespace angrec
 
-// The aspect-ratio class limit of a surface (C1TAPR, C1COSL, ARCLIM of g);
-// needs TAPEXP, SWLE and ARCL.
-void ARCLSS(WordSpan g);
-
 // Wing-body synthesis values (BDATA words 65-67, 77-79, 86, WINGD word 172).
 void SYNDIM();
 
