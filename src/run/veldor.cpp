@@ -1,15 +1,241 @@
 #include "run/veldor.hpp"
 
+#include <cmath>
+#include <iostream>
+#include <string>
+
 #include "blocks/state.hpp"
+#include "geometry/geometry.hpp"
+#include "lookup/lookup.hpp"
+#include "output/io.hpp"
+#include "run/run.hpp"
+#include "subsonic/subsonic.hpp"
 
 namespace veldor {
 
-int VELDOR() {
-  try {
-    return 0;
-  } catch (const RunStop& s) {
-    return s.status;
+namespace {
+
+// Speed of sound in feet per second per square root of degrees Rankine.
+constexpr float kSoundCoef = 49.01685f;
+
+void trace(std::string_view text) { put_text(kListing, text); }
+
+void terminal_line(std::ostream& out, std::string_view text) {
+  out << ' ' << text << '\n';
+  out.flush();
+}
+
+// Asks for the input file until one opens; false for a blank answer or the
+// end of the terminal input.
+bool open_input(std::istream& in, std::ostream& out) {
+  terminal_line(out, "Veldor");
+  for (;;) {
+    terminal_line(out, "Enter the input file name:");
+    std::string line;
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 132) line.resize(132);
+    std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    std::size_t e = line.find_last_not_of(" \t");
+    std::string name = line.substr(b, e - b + 1);
+    if (st().units.open_old(kInput, name)) return true;
+    terminal_line(out, "Unable to open this file. Try again");
   }
 }
+
+void startup_pages() {
+  static constexpr std::string_view kDisclaimer[] = {
+      "THIS PROGRAM ESTIMATES STABILITY AND CONTROL CHARACTERISTICS FROM HANDBOOK METHODS.",
+      "ITS RESULTS ARE ENGINEERING ESTIMATES. THEY ARE SUPPLIED AS THEY ARE, WITHOUT WARRANTY",
+      "OF ANY KIND, EXPRESS OR IMPLIED, OF ACCURACY, COMPLETENESS OR FITNESS FOR A PURPOSE.",
+      "THE USER IS RESPONSIBLE FOR CHECKING EVERY RESULT AGAINST TEST DATA BEFORE RELYING ON IT.",
+      "RESULTS THAT REST ON CHARTS READ BEYOND THEIR RANGE OR ON APPROXIMATED CHARTS ARE",
+      "APPROXIMATE; ASK FOR THE EXTRAPOLATION SUMMARY WITH THE PRINT EXTRAP CARD."};
+  put(kListing, "(1H1,/////)");
+  for (std::string_view line : kDisclaimer) put(kListing, "(10X,A)", {fmt::A(line)});
+  put(kListing, "(1H0,///)");
+  static constexpr std::string_view kBanner[] = {
+      "VELDOR", "STABILITY AND CONTROL ESTIMATION", "REVISION 1", "BATCH LISTING PROGRAM"};
+  put(kListing, "(30X,60(1H*))");
+  for (std::string_view line : kBanner) {
+    // Each banner line centred in the box.
+    std::string centred((56 - line.size()) / 2, ' ');
+    centred.append(line);
+    centred.resize(56, ' ');
+    put(kListing, "(30X,2H* ,A56,2H *)", {fmt::A(centred)});
+  }
+  put(kListing, "(30X,60(1H*))");
+}
+
+void open_files() {
+  Units& u = st().units;
+  u.open_replace(kListing, "veldor.out");
+  for (int unit = kExprCards; unit <= kExtrap; ++unit) u.open_scratch(unit);
+  u.open_replace(kPlot13, "for013.dat");
+  u.open_replace(kPlot14, "for014.dat");
+}
+
+void run_state_once() {
+  State& s = st();
+  s.option.set(option::NPLOT, 0.0f);
+  s.overly.seti(overly::NFLAGS, 34);
+  s.caseid.seti(caseid::DIMSYS, 1);
+  s.error.seti(error::IEOF, 0);
+  s.error.seti(error::KSAVE, 0);
+  s.flolog.seti(flolog::LFIRST, 1);
+}
+
+void case_loop() {
+  State& s = st();
+  for (;;) {
+    M01O01();
+    trace("Return to main program from M01O01");
+    M50O62();
+    trace("Return to main program from M50O62");
+    if (s.flolog.ival(flolog::LASYM) != 0) {
+      s.flolog.seti(flolog::LTRIM, 0);
+      s.flolog.seti(flolog::LTRIMA, 0);
+    }
+    if (s.exper.ival(exper::NEXPR) > 0) {
+      M34O42();
+      trace("Return to main program from M34O42");
+    }
+    s.overly.seti(overly::NALPHI, round_count(s.flgtcd.r(flgtcd::NALPHA)));
+    s.overly.seti(overly::NMACHI, round_count(s.flgtcd.r(flgtcd::NMACH)));
+    if (s.option.r(option::ROUGFC) < 1.0e-10f) s.option.set(option::ROUGFC, 0.16e-3f);
+    if (s.option.r(option::BLREF) == UNUSED) s.option.set(option::BLREF, 2.0f * s.wingi.r(surfi::SSPN));
+    M02O02();
+    trace("Return to main program from M02O02");
+    if (s.flolog.ival(flolog::LSUBS) != 0 || s.flolog.ival(flolog::LTRANS) != 0) {
+      if (s.flolog.ival(flolog::LWING) != 0)
+        CLMCH0(s.wingd.span(), s.wingd.from(surf::PARTB), s.wingi.from(surfi::CLALPA),
+               s.wingi.from(surfi::CLMAX), s.wingi.from(surfi::CLMAXL), s.wingi.from(surfi::CLAMO),
+               s.iwing.from(1), 0);
+      if (s.flolog.ival(flolog::LHT) != 0)
+        CLMCH0(s.htdata.span(), s.htdata.from(surf::PARTB), s.hti.from(surfi::CLALPA),
+               s.hti.from(surfi::CLMAX), s.hti.from(surfi::CLMAXL), s.hti.from(surfi::CLAMO),
+               s.iht.from(1), 1);
+    }
+    s.overly.seti(overly::IPASS, 1);
+    M51O63();
+    trace("Return to main program from M51O63");
+    flight_conditions(&MAIN00);
+    M57O71();
+    trace("Return to main program from M57O71");
+  }
+}
+
+}  // namespace
+
+void complete_condition(int n, int o, bool k, bool re, bool atm) {
+  Flgtcd& f = st().flgtcd;
+  const std::size_t mach = flgtcd::MACH + static_cast<std::size_t>(n - 1);
+  const std::size_t vinf = flgtcd::VINF + static_cast<std::size_t>(n - 1);
+  const std::size_t rnnub = flgtcd::RNNUB + static_cast<std::size_t>(n - 1);
+  const std::size_t alt = flgtcd::ALT + static_cast<std::size_t>(o - 1);
+  const std::size_t pinf = flgtcd::PINF + static_cast<std::size_t>(o - 1);
+  const std::size_t tinf = flgtcd::TINF + static_cast<std::size_t>(o - 1);
+  if (k && atm) f.set(vinf, f.r(mach) * kSoundCoef * std::sqrt(f.r(tinf)));
+  if (!k) f.set(mach, f.r(vinf) / (kSoundCoef * std::sqrt(f.r(tinf))));
+  if (!re) {
+    float t = f.r(tinf);
+    f.set(rnnub, f.r(pinf) * 1252700.0f * f.r(mach) * (t + 198.6f) / (t * t));
+  }
+  for (std::size_t w : {vinf, alt, pinf, tinf})
+    if (f.r(w) == UNUSED) f.set(w, NOTCMP);
+}
+
+void flight_conditions(void (*per_condition)()) {
+  State& s = st();
+  Flgtcd& f = s.flgtcd;
+  const bool k = f.r(flgtcd::MACH) != UNUSED;
+  const bool re = f.r(flgtcd::RNNUB) != UNUSED;
+  const bool atm = f.r(flgtcd::ALT) != UNUSED ||
+                   (f.r(flgtcd::TINF) != UNUSED && f.r(flgtcd::PINF) != UNUSED);
+  const int loop = round_count(f.r(flgtcd::LOOP));
+  const int nalt = round_count(f.r(flgtcd::NALT));
+  // Counts never index past the 20-element arrays of the flight conditions.
+  auto bounded = [](int n) { return n < 0 ? 0 : (n > 20 ? 20 : n); };
+  auto one = [&](int n, int o) {
+    s.overly.seti(overly::IMACH, n);
+    s.overly.seti(overly::IALT, o);
+    complete_condition(n, o, k, re, atm);
+    per_condition();
+  };
+  if (loop == 2) {
+    const int no = bounded(nalt);
+    for (int o = 1; o <= no; ++o) {
+      const int nm = bounded(s.overly.ival(overly::NMACHI));
+      for (int n = 1; n <= nm; ++n) one(n, o);
+    }
+  } else if (loop == 3) {
+    const int nm = bounded(s.overly.ival(overly::NMACHI));
+    for (int n = 1; n <= nm; ++n) {
+      const int no = bounded(nalt);
+      for (int o = 1; o <= no; ++o) one(n, o);
+    }
+  } else {
+    const int nm = bounded(s.overly.ival(overly::NMACHI));
+    for (int n = 1; n <= nm; ++n) one(n, n);
+  }
+}
+
+void M01O01() {
+  State& s = st();
+  s.overly.seti(overly::IOVLY, 1);
+  if (s.flolog.ival(flolog::LFIRST) != 0) {
+    s.flolog.seti(flolog::LFIRST, 0);
+    s.flolog.seti(flolog::LDERAD, 0);
+    CONERR();
+  }
+  for (;;) {
+    INITZE();
+    s.error.seti(error::IERR, 0);
+    const int nflags = s.overly.ival(overly::NFLAGS);
+    for (int w = 0; w < nflags && w < 34; ++w)
+      if (w != static_cast<int>(flolog::LDERAD)) s.flolog.seti(static_cast<std::size_t>(w), 0);
+    if (s.error.ival(error::KSAVE) == 0) {
+      s.units.rewind(kExprCards);
+      s.exper.fill_int(0, 100, 0);
+      s.exper.fill_int(103, 111, 0);
+      s.exper.fill(112, 115, UNUSED);
+    }
+    INPUT();
+    if (s.error.ival(error::IRUN) != 0) {
+      CHECK();
+      if (s.error.ival(error::IERR) == 0) return;
+    }
+  }
+}
+
+void CLOSEFILES() {
+  Units& u = st().units;
+  u.close(kInput);
+  u.close(kListing);
+  for (int unit = kExprCards; unit <= kExtrap; ++unit) u.close(unit);
+  u.close(kPlot13);
+  u.close(kPlot14);
+}
+
+int VELDOR(std::istream& in, std::ostream& out) {
+  try {
+    if (!open_input(in, out)) return 0;
+    open_files();
+    startup_pages();
+    run_state_once();
+    st().units.rewind(kExtrap);
+    st().units.rewind(kPlot13);
+    trace("Preparing to start the big loop");
+    trace("At 1000");
+    case_loop();
+  } catch (const RunStop& stop) {
+    CLOSEFILES();
+    return stop.status;
+  }
+  return 0;
+}
+
+int VELDOR() { return VELDOR(std::cin, std::cout); }
 
 }  // namespace veldor

@@ -1,9 +1,22 @@
 // Program entry and case loop.
 #pragma once
 
+#include <iosfwd>
+
 namespace veldor {
 
-// Runs the whole program; returns the process exit status.
+// Runs the whole program with the terminal on std::cin and std::cout;
+// returns the process exit status.
 int VELDOR();
+// The same with the terminal dialogue on the given streams.
+int VELDOR(std::istream& in, std::ostream& out);
+
+// The flight-condition loops of the case in the LOOP order, completing the
+// speed, Mach number and Reynolds number of each condition before calling
+// per_condition with OVERLY words 2 and 7 set.
+void flight_conditions(void (*per_condition)());
+
+// Velocity, Mach number and Reynolds number of condition (n, o), 1-based.
+void complete_condition(int n, int o, bool k, bool re, bool atm);
 
 }  // namespace veldor

@@ -1,0 +1,272 @@
+// Program entry: terminal dialogue, flight-condition loops, speed completion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "blocks/state.hpp"
+#include "run/run.hpp"
+#include "run/veldor.hpp"
+
+using namespace veldor;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ran {
+  int status;
+  std::string out;
+};
+
+// Runs the program in a fresh folder with the given terminal input.
+Ran run_program(const fs::path& dir, const std::string& answers) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "answers.txt") << answers;
+  std::string cmd = "cd '" + dir.string() + "' && '" + VELDOR_BINARY + "' < answers.txt 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int rc = pclose(p);
+  return {WEXITSTATUS(rc), out};
+}
+
+fs::path scratch_dir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("veldor_test_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  return d;
+}
+
+std::vector<std::pair<int, int>> g_pairs;
+void record_pair() {
+  g_pairs.emplace_back(st().overly.ival(overly::IMACH), st().overly.ival(overly::IALT));
+}
+
+}  // namespace
+
+GTEST_TEST(Dialogue, RetriesUnopenableNameThenRuns) {
+  fs::path d = scratch_dir("retry");
+  fs::create_directories(d);
+  std::ofstream(d / "deck.inp") << " $FLTCON NMACH=1.0,MACH=0.5$\n";
+  Ran r = run_program(d, "no/such/file.inp\ndeck.inp\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(" Veldor\n"), std::string::npos);
+  EXPECT_NE(r.out.find(" Enter the input file name:"), std::string::npos);
+  EXPECT_NE(r.out.find(" Unable to open this file. Try again"), std::string::npos);
+  ASSERT_TRUE(fs::exists(d / "veldor.out"));
+  std::ifstream in(d / "veldor.out");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string listing = ss.str();
+  EXPECT_NE(listing.find(" Preparing to start the big loop\n At 1000\n"), std::string::npos);
+  EXPECT_NE(listing.find("END OF JOB."), std::string::npos);
+  EXPECT_TRUE(fs::exists(d / "for013.dat"));
+  EXPECT_TRUE(fs::exists(d / "for014.dat"));
+  fs::remove_all(d);
+}
+
+GTEST_TEST(Dialogue, BlankAnswerOrEndOfInputWritesNothing) {
+  for (const char* answers : {"\n", "   \n", ""}) {
+    fs::path d = scratch_dir("blank");
+    Ran r = run_program(d, answers);
+    EXPECT_EQ(r.status, 0) << "answers '" << answers << "'";
+    EXPECT_FALSE(fs::exists(d / "veldor.out")) << "answers '" << answers << "'";
+    fs::remove_all(d);
+  }
+}
+
+GTEST_TEST(Dialogue, EndOfTerminalInputAfterBadNameEnds) {
+  fs::path d = scratch_dir("eof");
+  Ran r = run_program(d, "missing.inp\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Unable to open this file. Try again"), std::string::npos);
+  EXPECT_FALSE(fs::exists(d / "veldor.out"));
+  fs::remove_all(d);
+}
+
+class Loops : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    INITZE();
+    g_pairs.clear();
+  }
+  void counts(float nmach, float nalt, float loop) {
+    State& s = st();
+    s.flgtcd.set(flgtcd::NMACH, nmach);
+    s.flgtcd.set(flgtcd::NALT, nalt);
+    s.flgtcd.set(flgtcd::LOOP, loop);
+    s.overly.seti(overly::NMACHI, round_count(nmach));
+    for (int i = 0; i < 3; ++i) s.flgtcd.set(flgtcd::MACH + i, 0.3f + 0.1f * i);
+  }
+};
+
+
+TEST_F(Loops, OrdersOfTheThreeLoops) {
+  using P = std::vector<std::pair<int, int>>;
+  counts(3, 2, 2);
+  flight_conditions(&record_pair);
+  EXPECT_EQ(g_pairs, (P{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
+  g_pairs.clear();
+  counts(3, 2, 3);
+  flight_conditions(&record_pair);
+  EXPECT_EQ(g_pairs, (P{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+  g_pairs.clear();
+  counts(3, 2, 1);
+  flight_conditions(&record_pair);
+  EXPECT_EQ(g_pairs, (P{{1, 1}, {2, 2}, {3, 3}}));
+}
+
+TEST_F(Loops, ZeroCountsRunNothingAndHugeCountsStopAtTheArrays) {
+  counts(0, 2, 1);
+  flight_conditions(&record_pair);
+  EXPECT_TRUE(g_pairs.empty());
+  counts(3, 0, 2);
+  flight_conditions(&record_pair);
+  EXPECT_TRUE(g_pairs.empty());
+  counts(1e9f, 1, 1);
+  flight_conditions(&record_pair);
+  EXPECT_EQ(g_pairs.size(), 20u);
+}
+
+TEST_F(Loops, SpeedMachAndReynoldsCompletion) {
+  const float a = 49.01685f * std::sqrt(518.67f);
+  struct Case {
+    const char* name;
+    float mach, vinf, rnnub, alt, tinf, pinf;
+  };
+  // Sea-level atmosphere words are set by hand (the case checks fill them).
+  const Case cases[] = {
+      {"mach with atmosphere", 0.5f, UNUSED, UNUSED, 0.0f, 518.67f, 2116.2f},
+      {"vinf with atmosphere", UNUSED, 558.0f, 1.0e6f, 0.0f, 518.67f, 2116.2f},
+      {"mach and Reynolds number alone", 0.4f, UNUSED, 2.0e6f, UNUSED, UNUSED, UNUSED},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    counts(1, 1, 1);
+    Flgtcd& f = st().flgtcd;
+    f.set(flgtcd::MACH, c.mach);
+    f.set(flgtcd::VINF, c.vinf);
+    f.set(flgtcd::RNNUB, c.rnnub);
+    f.set(flgtcd::ALT, c.alt);
+    f.set(flgtcd::TINF, c.tinf);
+    f.set(flgtcd::PINF, c.pinf);
+    flight_conditions(&record_pair);
+    SCOPED_TRACE(c.name);
+    const float mach = c.mach != UNUSED ? c.mach : c.vinf / a;
+    EXPECT_NEAR(f.r(flgtcd::MACH), mach, 1e-6f);
+    if (c.tinf != UNUSED) {
+      EXPECT_NEAR(f.r(flgtcd::VINF), mach * a, 1e-3f);
+    } else {
+      EXPECT_EQ(f.r(flgtcd::VINF), NOTCMP);
+      EXPECT_EQ(f.r(flgtcd::ALT), NOTCMP);
+      EXPECT_EQ(f.r(flgtcd::PINF), NOTCMP);
+      EXPECT_EQ(f.r(flgtcd::TINF), NOTCMP);
+    }
+    if (c.rnnub != UNUSED) {
+      EXPECT_EQ(f.r(flgtcd::RNNUB), c.rnnub);
+    } else {
+      // Sutherland's law at sea level: about 3.5 million per foot at Mach 0.5.
+      EXPECT_NEAR(f.r(flgtcd::RNNUB) / 3.5e6f, 1.0f, 0.02f);
+    }
+  }
+}
+
+TEST_F(Loops, SpeedsRecomputedAtEveryAltitude) {
+  State& s = st();
+  Flgtcd& f = s.flgtcd;
+  counts(1, 2, 2);
+  f.set(flgtcd::MACH, 0.5f);
+  f.set(flgtcd::ALT, 0.0f);
+  f.set(flgtcd::ALT + 1, 10000.0f);
+  f.set(flgtcd::TINF, 518.67f);
+  f.set(flgtcd::TINF + 1, 483.0f);
+  f.set(flgtcd::PINF, 2116.2f);
+  f.set(flgtcd::PINF + 1, 1455.6f);
+  std::vector<float> v;
+  static std::vector<float>* sink;
+  sink = &v;
+  flight_conditions(+[] { sink->push_back(st().flgtcd.r(flgtcd::VINF)); });
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_FLOAT_EQ(v[0], 0.5f * 49.01685f * std::sqrt(518.67f));
+  EXPECT_FLOAT_EQ(v[1], 0.5f * 49.01685f * std::sqrt(483.0f));
+}
+
+GTEST_TEST(Resets, InitzeStartValues) {
+  reset_state();
+  INITZE();
+  State& s = st();
+  EXPECT_EQ(s.wingi.r(surfi::SAVSI), 0.0f);
+  EXPECT_EQ(s.wingi.r(surfi::SAVSO), 0.0f);
+  EXPECT_EQ(s.vti.r(vti::VF_SAVSI), 0.0f);
+  EXPECT_EQ(s.wingi.r(surfi::SSPN), UNUSED);
+  EXPECT_TRUE(s.syntss.lval(syntss::VERTUP));
+  EXPECT_FALSE(s.power.lval(power::BLF));
+  EXPECT_FALSE(s.power.lval(power::ROUNDN));
+  for (std::size_t at : {105u, 111u, 137u, 146u, 152u}) {
+    EXPECT_EQ(s.wingd.r(at + 3), 1.0f);  // cosine of the zero angle
+    EXPECT_EQ(s.wingd.r(at), 0.0f);
+    EXPECT_EQ(s.htdata.r(at + 4), 0.0f);
+    EXPECT_EQ(s.vtdata.r(195 + at + 3), 1.0f);
+  }
+  EXPECT_EQ(s.wingd.r(0), UNUSED);
+  EXPECT_EQ(s.ibody.ival(0), 0);
+  EXPECT_EQ(s.ibody.r(400), UNUSED);
+  EXPECT_EQ(s.ibwhv.r(380), UNUSED);
+  EXPECT_EQ(s.level2.ival(14), 0);
+  EXPECT_EQ(s.level2.r(13), UNUSED);
+  EXPECT_EQ(s.flgtcd.r(160), 0.0f);  // words without users are left alone
+}
+
+GTEST_TEST(Resets, PerPassResets) {
+  reset_state();
+  INITZE();
+  State& s = st();
+  auto fill_results = [&] {
+    s.iwing.fill(1, 400, 7.0f);
+    s.iht.fill(1, 380, 7.0f);
+    s.ibw.fill(1, 380, 7.0f);
+    s.powr.fill(0, 314, 7.0f);
+    s.wingd.set(0, 7.0f);
+    s.iwing.seti(0, 1);
+  };
+  // Pass 2 keeps the static coefficients, clears the device words.
+  fill_results();
+  s.overly.seti(overly::IPASS, 2);
+  M51O63();
+  EXPECT_EQ(s.overly.ival(overly::IOVLY), 51);
+  EXPECT_EQ(s.iwing.r(200), 7.0f);
+  EXPECT_EQ(s.iwing.r(201), UNUSED);
+  EXPECT_EQ(s.iht.r(380), UNUSED);
+  EXPECT_EQ(s.ibw.r(300), 7.0f);  // not a device block
+  EXPECT_EQ(s.powr.r(0), UNUSED);
+  // Pass 1 clears every result word but keeps selection and geometry.
+  fill_results();
+  s.overly.seti(overly::IPASS, 1);
+  M51O63();
+  EXPECT_EQ(s.iwing.r(1), UNUSED);
+  EXPECT_EQ(s.ibw.r(380), UNUSED);
+  EXPECT_EQ(s.iwing.ival(0), 1);
+  EXPECT_EQ(s.wingd.r(0), 7.0f);
+  // Pass 3 clears only the power work record.
+  fill_results();
+  s.overly.seti(overly::IPASS, 3);
+  M51O63();
+  EXPECT_EQ(s.powr.r(314), UNUSED);
+  EXPECT_EQ(s.iwing.r(1), 7.0f);
+  // Any other pass code resets nothing but still marks the overlay.
+  fill_results();
+  s.overly.seti(overly::IOVLY, 4);
+  s.overly.seti(overly::IPASS, 4);
+  M51O63();
+  EXPECT_EQ(s.overly.ival(overly::IOVLY), 51);
+  EXPECT_EQ(s.powr.r(0), 7.0f);
+  EXPECT_EQ(s.iwing.r(1), 7.0f);
+}
