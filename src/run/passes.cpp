@@ -1,16 +1,11 @@
 // The per-case reset of the shared records and the per-pass resets.
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 #include "run/run.hpp"
 
 namespace veldor {
 
 namespace {
-
-// The zero angle in an angle record: every member 0 except the cosine 1.
-void zero_angle(WordSpan rec, std::size_t at) {
-  for (std::size_t k = 0; k < 6; ++k) rec.set(at + k, 0.0f);
-  rec.set(at + 3, 1.0f);
-}
 
 template <std::size_t N>
 void clear(Record<N>& r) {
@@ -81,10 +76,10 @@ void INITZE() {
 
   // Sweep angle records of the surfaces start as the zero angle.
   for (std::size_t at : {105u, 111u, 137u, 146u, 152u}) {
-    zero_angle(s.wingd.span(), at);
-    zero_angle(s.htdata.span(), at);
-    zero_angle(s.vtdata.span(), vtdata::VT + at);
-    zero_angle(s.vtdata.span(), vtdata::VF + at);
+    ZERANG(s.wingd.sub(at, 6));
+    ZERANG(s.htdata.sub(at, 6));
+    ZERANG(s.vtdata.sub(vtdata::VT + at, 6));
+    ZERANG(s.vtdata.sub(vtdata::VF + at, 6));
   }
 }
 
