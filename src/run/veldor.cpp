@@ -109,13 +109,13 @@ void case_loop() {
     trace("Return to main program from M02O02");
     if (s.flolog.ival(flolog::LSUBS) != 0 || s.flolog.ival(flolog::LTRANS) != 0) {
       if (s.flolog.ival(flolog::LWING) != 0)
-        CLMCH0(s.wingd.span(), s.wingd.from(surf::PARTB), s.wingi.from(surfi::CLALPA),
-               s.wingi.from(surfi::CLMAX), s.wingi.from(surfi::CLMAXL), s.wingi.from(surfi::CLAMO),
-               s.iwing.from(1), 0);
+        CLMCH0(s.wingd.span(), s.wingd.from(surf::PARTB), s.wingi.r(surfi::CLALPA),
+               s.wingi.r(surfi::CLMAX), s.wingi.r(surfi::CLMAXL), s.wingi.r(surfi::CLAMO),
+               s.iwing.span(), 0);
       if (s.flolog.ival(flolog::LHT) != 0)
-        CLMCH0(s.htdata.span(), s.htdata.from(surf::PARTB), s.hti.from(surfi::CLALPA),
-               s.hti.from(surfi::CLMAX), s.hti.from(surfi::CLMAXL), s.hti.from(surfi::CLAMO),
-               s.iht.from(1), 1);
+        CLMCH0(s.htdata.span(), s.htdata.from(surf::PARTB), s.hti.r(surfi::CLALPA),
+               s.hti.r(surfi::CLMAX), s.hti.r(surfi::CLMAXL), s.hti.r(surfi::CLAMO),
+               s.iht.span(), 1);
     }
     s.overly.seti(overly::IPASS, 1);
     M51O63();
