@@ -8,7 +8,12 @@ jobs="$(nproc 2>/dev/null || echo 4)"
 cd "$root"
 
 rm -rf build build-asan build-fuzz
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built (not run) where Google Benchmark is installed.
+bench=OFF
+if [ -f /usr/include/benchmark/benchmark.h ] || [ -f /usr/local/include/benchmark/benchmark.h ]; then
+  bench=ON
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDOR_BENCH="$bench"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
