@@ -1,0 +1,130 @@
+// Hand-filled records of a lifting surface for the subsonic method tests.
+#pragma once
+
+#include <cmath>
+
+#include "blocks/state.hpp"
+
+namespace veldor::testing_subsonic {
+
+inline void fill_unused(WordSpan w) { w.fill(0, w.size() - 1, UNUSED); }
+
+// Fresh records with every input, geometry, work and result word UNUSED, as
+// at the start of a case.
+inline void fresh_records() {
+  reset_state();
+  State& s = st();
+  for (WordSpan w : {s.wingi.span(), s.hti.span(), s.vti.span(), s.wingd.span(),
+                     s.htdata.span(), s.vtdata.span(), s.whaero.span(), s.bdata.span(),
+                     s.bodyi.span(), s.syntss.span(), s.flgtcd.span()})
+    fill_unused(w);
+  for (WordSpan w : {s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span()})
+    w.fill(1, w.size() - 1, UNUSED);
+  s.option.set(option::SREF, 100.0f);
+  s.option.set(option::CBARR, 5.0f);
+  s.option.set(option::ROUGFC, 0.00016f);
+  s.overly.seti(overly::IMACH, 1);
+  s.overly.seti(overly::IFAIR, 1);
+}
+
+inline void set_angle(WordSpan g, std::size_t w, float deg) {
+  const float r = deg * 0.01745329f;
+  g.set(w, deg);
+  g.set(w + 1, r);
+  g.set(w + 2, std::sin(r));
+  g.set(w + 3, std::cos(r));
+  g.set(w + 4, std::tan(r));
+  g.set(w + 5, r);
+}
+
+// A one-panel surface of aspect ratio a, taper l and leading-edge sweep le
+// (degrees), exposed area sexp, with the section slope cla (per degree) and
+// section maximum lift clmax, at Mach number mach.
+struct Planform {
+  float a = 6.0f, taper = 1.0f, le = 0.0f, sexp = 100.0f, cla = 0.1f, clmax = 1.4f,
+        mach = 0.0f;
+  const char* type = "STRA";
+};
+
+inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
+  const float span = std::sqrt(p.a * p.sexp);  // both halves
+  const float cr = 2.0f * p.sexp / (span * (1.0f + p.taper));
+  const float l = p.taper;
+  const float mac = 2.0f / 3.0f * cr * (l * l + l + 1.0f) / (l + 1.0f);
+  const float tle = std::tan(p.le * 0.01745329f);
+  const float k = 4.0f * (1.0f - l) / (p.a * (1.0f + l));
+  g.set(surf::SEXIN, p.sexp);
+  g.set(surf::SOUTB, 0.0f);
+  g.set(surf::SEXP, p.sexp);
+  g.set(surf::AREXIN, p.a);
+  g.set(surf::AROUTB, 1.0f);
+  g.set(surf::AREXP, p.a);
+  g.set(surf::CHRDRE, cr);
+  g.set(surf::MACEXI, mac);
+  g.set(surf::MACEXP, mac);
+  g.set(surf::MACOUT, mac);
+  g.set(surf::SSPNIE, span / 2.0f);
+  g.set(surf::SSPNI, span / 2.0f);
+  g.set(surf::TAPIEX, l);
+  g.set(surf::TAPEXP, l);
+  g.set(surf::TAPOUT, 1.0f);
+  g.set(surf::XEXTNT, cr + span / 2.0f * tle);
+  const float ymac = span / 2.0f * (1.0f + 2.0f * l) / (3.0f * (1.0f + l));
+  g.set(surf::XCENEX, mac / 2.0f + ymac * tle);
+  g.set(surf::XCGEXP, 0.25f * cr);
+  auto line = [&](std::size_t comb, std::size_t inb, float n) {
+    const float deg = std::atan(tle - n * k) / 0.01745329f;
+    set_angle(g, comb, deg);
+    set_angle(g, inb, deg);
+  };
+  line(surf::SWLE, surf::SWLEI, 0.0f);
+  line(surf::SWC4, surf::SWC4I, 0.25f);
+  line(surf::SWC2, surf::SWC2I, 0.5f);
+  line(surf::SWTE, surf::SWTEI, 1.0f);
+  line(surf::SWTM, surf::SWTMI, 0.3f);
+  for (std::size_t w : {surf::SWLEO, surf::SWC4O, surf::SWC2O, surf::SWTEO, surf::SWTMO})
+    set_angle(g, w, 0.0f);
+  g.set(surf::C1TAPR, 0.0f);
+  g.set(surf::C1COSL, std::cos(p.le * 0.01745329f));
+  g.set(surf::ARCLIM, 3.0f / g.r(surf::C1COSL));
+  g.set(surf::RNCUR, 2.0e6f);
+  g.set(surf::CLASEC, p.cla);
+  g.set(surf::CLMSEC, p.clmax);
+  g.set(surf::CMACH, p.mach);
+  g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
+  in[surfi::TYPE].set_text(p.type);
+  in.set(surfi::SSPNE, span / 2.0f);
+  in.set(surfi::SSPN, span / 2.0f);
+  in.set(surfi::ALPHA0, 0.0f);
+  in[surfi::CAMBER].set_logical(false);
+  in.set(surfi::TOVC, 0.1f);
+  in.set(surfi::TOVCO, 0.1f);
+  in.set(surfi::XOVC, 0.3f);
+  in.set(surfi::XOVCO, 0.3f);
+  in.set(surfi::DELTAY, 2.0f);
+  in.set(surfi::LERI, 0.01f);
+  in.set(surfi::LERO, 0.01f);
+  in.set(surfi::CM0, -0.02f);
+  in.set(surfi::CM0T, 0.0f);
+}
+
+// Angles of attack of the case, the same at the surface (no incidence).
+inline void set_angles(std::initializer_list<float> al, float incidence = 0.0f) {
+  State& s = st();
+  int n = 0;
+  for (float a : al) {
+    s.flgtcd.set(flgtcd::ALSCHD + static_cast<std::size_t>(n), a);
+    s.wingd.set(surf::ALOCAL + static_cast<std::size_t>(n), a + incidence);
+    s.htdata.set(surf::ALOCAL + static_cast<std::size_t>(n), a + incidence);
+    ++n;
+  }
+  s.flgtcd.set(flgtcd::NALPHA, static_cast<float>(n));
+  s.overly.seti(overly::NALPHI, n);
+}
+
+inline void set_mach(float m) {
+  st().flgtcd.set(flgtcd::NMACH, 1.0f);
+  st().flgtcd.set(flgtcd::MACH, m);
+}
+
+}  // namespace veldor::testing_subsonic
