@@ -181,7 +181,8 @@ GTEST_TEST(SubsonicLiftCurve, CurvedPlanformIsOddInTheAngleOfAttack) {
   }
 }
 
-bool finite_or_marker(float v) { return std::isfinite(v); }
+// A value is a marker or a bounded number.
+bool finite_or_marker(float v) { return is_marker(v) || std::fabs(v) < 1.0e3f; }
 
 GTEST_TEST(SubsonicLiftCurve, RightAngleOfAttackGivesNoInfiniteOrUndefinedValue) {
   for (const char* type : {"STRA", "DOUB", "CRAN", "CURV"}) {
