@@ -155,6 +155,16 @@ GTEST_TEST(SubsonicMoment, NotApplicableBeyondTheLinearRange) {
     EXPECT_EQ(R().r(iom::CM + i), NOTAPL) << i;
     EXPECT_EQ(R().r(iom::CMA + i), NOTAPL) << i;
   }
+  // A curved planform has no analytic slope: its departure is measured from
+  // the slope of its lift curve, and its first CMA is not computed either.
+  Planform c;
+  c.type = "CURV";
+  c.a = 8.0f;
+  wing(c);
+  run_wing({0, 4, 8, 12, 16, 20});
+  EXPECT_EQ(R().r(iom::CLA), UNUSED);
+  EXPECT_EQ(R().r(iom::CMA), UNUSED);
+  for (int i = 1; i < 6; ++i) EXPECT_NE(R().r(iom::CM + i), NOTAPL) << i;
   // A low-aspect-ratio straight-tapered wing is never marked.
   Planform q;
   q.a = 1.5f;

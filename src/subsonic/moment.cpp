@@ -348,7 +348,9 @@ void surface_step(const SurfaceStep& s) {
   const bool linear_straight =
       is_type(s.in, "STRA") && s.g.r(surf::AREXP) <= 6.0f / s.g.r(surf::C1COSL);
   if (!linear_straight && !exper) {
-    const float dref = s.slope_of_chain ? s1 : s.r.r(iom::CLA);
+    // A surface without an analytic slope (a curved planform) is measured
+    // from the slope of its lift curve, as the tail always is.
+    const float dref = s.slope_of_chain && !is_marker(s1) ? s1 : s.r.r(iom::CLA);
     bool beyond = false;
     for (int i = 1; i < n; ++i) {
       if (!beyond) beyond = 100.0f * std::fabs(s.r.r(iom::CLA + i) / dref - 1.0f) > s.cut;
@@ -455,7 +457,8 @@ void CMALPH(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r) {
   c.set(5, xac);
   const float dcmdcl = c.r(47) * (xcgcre - xac);
   c.set(6, dcmdcl);
-  const float cma1 = r.r(iom::CLA) * dcmdcl;
+  const float cla1 = r.r(iom::CLA);
+  const float cma1 = is_marker(cla1) ? cla1 : cla1 * dcmdcl;
   c.set(7, cma1);
   r.set(iom::CMA, cma1);
 
