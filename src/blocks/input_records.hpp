@@ -356,6 +356,7 @@ inline constexpr std::size_t YUPPER = 263;  // words 263-312
 inline constexpr std::size_t YLOWER = 313;  // words 313-362
 inline constexpr std::size_t MEAN = 263;    // second name of YUPPER
 inline constexpr std::size_t THICK = 313;   // second name of YLOWER
+inline constexpr std::size_t NACA = 132;    // words 132-211: the surface's NACA card, one column a word
 }  // namespace secin
 
 }  // namespace veldor

@@ -1,0 +1,49 @@
+// The control cards: keyword recognition shared by the input check and the
+// case builder, the DUMP table, and the case builder's own routines.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "run/cards.hpp"
+
+namespace veldor {
+
+enum class Control {
+  NextCase, DumpAll, DumpCase, DumpNames, Save, Caseid, Trim, Damp, Part, PrintExtrap, Build,
+  Naca, DerivDeg, DerivRad, Dim, Namelist, Plot, Unknown,
+};
+
+// The keyword of a card whose column 1 is not blank, in the order the case
+// builder tests them (columns compared from column 1).
+Control classify_control(const Card& card);
+// The dimension system of a DIM card: 1 FT, 2 IN, 3 M, 4 CM, 0 any other unit.
+int dim_unit(const Card& card);
+
+// The DUMP table: the k-th name (k from 1) sets ERROR word k + 3 for k up to
+// 15 and word k + 5 from 16 on.
+inline constexpr std::array<std::string_view, 75> kDumpNames = {
+    "B",    "A",    "BD",   "AVF",  "FACT", "WBT",  "BHT",  "AVT",  "AHT",  "C",    "D",
+    "WB",   "CHT",  "DHT",  "DYNH", "DVT",  "GR",   "LB",   "PW",   "STB",  "SBD",  "SLG",
+    "SWB",  "STP",  "DWA",  "STG",  "SLA",  "TRA",  "XPD",  "DVF",  "FLP",  "FHG",  "FCM",
+    "TCD",  "FLA",  "TRM",  "SPR",  "TRN",  "TRM2", "HYP",  "DYN",  "JET",  "HB",   "SHB",
+    "TRAH", "STBH", "SEC",  "SLAH", "INPT", "FLC",  "OPTN", "SYNA", "BDIN", "WGIN", "VTIN",
+    "TVT",  "VFIN", "HTIN", "PWIN", "LBIN", "F",    "IOM",  "BODY", "WING", "HT",   "VT",
+    "VF",   "BW",   "BH",   "BV",   "BWH",  "BWV",  "BWHV", "POWR", "DWSH"};
+constexpr std::size_t dump_flag_word(std::size_t k) { return k <= 15 ? k + 3 : k + 5; }
+
+// One name of a DUMP card: its text and its DUMP table index (0: not a name
+// of the table, or longer than 6 characters).
+struct DumpName {
+  std::string_view name;
+  std::size_t k;
+};
+// The names of a DUMP card from column 6, separated by blanks or commas.
+std::vector<DumpName> dump_names(const Card& card);
+
+// Interprets one control card of the case (see INPUT). Status: 1 done,
+// 2 NACA card, 3 NEXT CASE, 4 error card; kind is 24 for a NACA card.
+void INPUTC(int& status, int& kind, const Card& card, int dim_at_start, bool save_at_start);
+
+}  // namespace veldor
