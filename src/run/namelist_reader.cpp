@@ -50,7 +50,9 @@ const NlVar* FINDVN(const NameTable& t, std::string_view name_text) {
   return nullptr;
 }
 
-bool starts_value(char ch) { return is_digit(ch) || ch == '+' || ch == '-' || ch == '.'; }
+// A character that goes on with the value list: a number, or a comma that
+// leaves an empty value between two commas.
+bool starts_value(char ch) { return is_digit(ch) || ch == '+' || ch == '-' || ch == '.' || ch == ','; }
 
 }  // namespace
 
