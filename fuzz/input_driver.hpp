@@ -14,39 +14,18 @@
 
 namespace veldor::fuzzing {
 
-// The shared input records as a fresh case finds them: not given.
+// The per-case reset of the case acquisition: the shared records as a fresh
+// case finds them, the case error and the namelist flags cleared.
 inline void fresh_case_records() {
   State& s = st();
   INITZE();
-  s.flgtcd.fill(0, 159, UNUSED);
-  s.option.fill(0, 3, UNUSED);
-  s.syntss.fill(0, 18, UNUSED);
-  s.syntss.setl(syntss::VERTUP, true);
-  s.bodyi.fill(0, 128, UNUSED);
-  s.wingi.fill(0, 100, UNUSED);
-  s.hti.fill(0, 153, UNUSED);
-  s.vti.fill(0, 315, UNUSED);
-  for (std::size_t w : {surfi::SAVSI, surfi::SAVSO}) {
-    s.wingi.set(w, 0.0f);
-    s.hti.set(w, 0.0f);
-    s.vti.set(w, 0.0f);
-  }
-  s.vti.set(vti::VF_SAVSI, 0.0f);
-  s.vti.set(vti::VF_SAVSO, 0.0f);
-  s.power.fill(0, 49, UNUSED);
-  s.power.setl(power::BLF, false);
-  s.power.setl(power::ROUNDN, false);
-  s.flapin.fill(0, 137, UNUSED);
-  for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv}) b->fill(1, 380, UNUSED);
-  s.ibody.fill(1, 400, UNUSED);
-  s.iwing.fill(1, 400, UNUSED);
-  s.idwash.fill(1, 60, UNUSED);
   s.error.seti(error::IERR, 0);
   for (std::size_t w = 0; w < Flolog::size; ++w)
     if (w != flolog::LDERAD) s.flolog.seti(w, 0);
   if (s.error.ival(error::KSAVE) == 0) {
     s.units.rewind(kExprCards);
-    s.exper.fill_int(0, 111, 0);
+    s.exper.fill_int(0, 100, 0);
+    s.exper.fill_int(103, 111, 0);
     s.exper.fill(112, 115, UNUSED);
   }
 }
