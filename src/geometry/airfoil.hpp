@@ -118,6 +118,9 @@ SectionFault CORDSP(WordSpan rec);
 void XYCORD(int kind, int surface);
 // Both surfaces of an n-station section meet at (0, 0) and (1, 0).
 void close_surface_points(int n);
+// The banner and surface title of the designation page or (theory) of the
+// section-characteristics page, by the surface letter in IBODY word 6.
+void section_heading(bool theory);
 // The coordinate table of a section page (header and one row per station).
 void section_table();
 

@@ -232,6 +232,25 @@ void section_table() {
   }
 }
 
+void section_heading(bool theory) {
+  State& s = st();
+  if (theory)
+    put(kListing,
+        "(1H1,29X,'AUTOMATED STABILITY AND CONTROL METHODS PER APRIL 1976 VERSION OF VELDOR    ')");
+  else
+    put(kListing,
+        "(1H1,29X,'AUTOMATED STABILITY AND CONTROL METHODS PER APRIL 1976 VERSION OF VELDOR   ')");
+  const Word& letter = s.ibody[sec::LETTER];
+  if (letter.is_text("W"))
+    put(kListing, "(55X,'WING SECTION DEFINITION')");
+  else if (letter.is_text("H"))
+    put(kListing, "(50X,'HORIZONTAL TAIL SECTION DEFINITION')");
+  else if (letter.is_text("V"))
+    put(kListing, "(51X,'VERTICAL TAIL SECTION DEFINITION')");
+  else if (letter.is_text("F"))
+    put(kListing, "(52X,'VENTRAL FIN SECTION DEFINITION')");
+}
+
 SectionFault AIRFOL(WordSpan rec) {
   State& s = st();
   int code = 1;
@@ -245,17 +264,7 @@ SectionFault AIRFOL(WordSpan rec) {
   }
   bool part = s.flolog.ival(flolog::LPART) != 0;
   if (part) {
-    put(kListing,
-        "(1H1,29X,'AUTOMATED STABILITY AND CONTROL METHODS PER APRIL 1976 VERSION OF VELDOR   ')");
-    const Word& letter = s.ibody[sec::LETTER];
-    if (letter.is_text("W"))
-      put(kListing, "(55X,'WING SECTION DEFINITION')");
-    else if (letter.is_text("H"))
-      put(kListing, "(50X,'HORIZONTAL TAIL SECTION DEFINITION')");
-    else if (letter.is_text("V"))
-      put(kListing, "(51X,'VERTICAL TAIL SECTION DEFINITION')");
-    else if (letter.is_text("F"))
-      put(kListing, "(52X,'VENTRAL FIN SECTION DEFINITION')");
+    section_heading(false);
     designation_line(code);
   }
   switch (code) {

@@ -177,17 +177,7 @@ bool finite_all(std::initializer_list<float> v) {
 
 void theory_page() {
   State& s = st();
-  put(kListing,
-      "(1H1,29X,'AUTOMATED STABILITY AND CONTROL METHODS PER APRIL 1976 VERSION OF VELDOR    ')");
-  const Word& letter = s.ibody[sec::LETTER];
-  if (letter.is_text("W"))
-    put(kListing, "(55X,'WING SECTION DEFINITION')");
-  else if (letter.is_text("H"))
-    put(kListing, "(50X,'HORIZONTAL TAIL SECTION DEFINITION')");
-  else if (letter.is_text("V"))
-    put(kListing, "(51X,'VERTICAL TAIL SECTION DEFINITION')");
-  else if (letter.is_text("F"))
-    put(kListing, "(52X,'VENTRAL FIN SECTION DEFINITION')");
+  section_heading(true);
   put(kListing, "(1H0,33X,'IDEAL ANGLE OF ATTACK =',F10.5,' DEG.',/)",
       {fmt::R(s.ibwh.r(sec::ALPHAI))});
   put(kListing, "(30X,'ZERO LIFT ANGLE OF ATTACK =',F10.5,' DEG.',/)",

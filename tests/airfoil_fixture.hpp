@@ -1,0 +1,100 @@
+// Shared set-up of the airfoil-module tests: the records as a case starts
+// them, a designation card or user coordinates stored where the case input
+// stores them, and a simple straight-tapered planform.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "blocks/state.hpp"
+#include "geometry/airfoil.hpp"
+#include "geometry/geometry.hpp"
+#include "output/io.hpp"
+
+namespace veldor::airfoil_test {
+
+inline void fresh_case() {
+  reset_state();
+  State& s = st();
+  s.flgtcd.fill(0, 159, UNUSED);
+  s.syntss.fill(0, Syntss::size - 1, UNUSED);
+  s.wingi.fill(0, Wingi::size - 1, UNUSED);
+  s.hti.fill(0, Hti::size - 1, UNUSED);
+  s.vti.fill(0, Vti::size - 1, UNUSED);
+  s.wingi.setl(surfi::CAMBER, false);
+  s.hti.setl(surfi::CAMBER, false);
+  s.vti.setl(surfi::CAMBER, false);
+  s.vti.setl(vti::VF_CAMBER, false);
+  for (auto* b : {&s.ibody, &s.iwing}) b->fill(1, 400, UNUSED);
+  for (auto* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
+    b->fill(1, 380, UNUSED);
+  s.ipower.fill(1, 200, UNUSED);
+  s.units.open_scratch(kListing);
+  s.units.open_scratch(kExtrap);
+}
+
+// The section input block of surface 1-4 as the case input leaves it.
+inline WordSpan input_block(int surface) {
+  State& s = st();
+  Block* b[4] = {&s.ibw, &s.ibh, &s.ibv, &s.ivf};
+  return b[surface - 1]->sub(secin::TYPEIN, sec::BLOCK_WORDS);
+}
+
+// The surface record of surface 1-4.
+inline WordSpan surface_record(int surface) {
+  State& s = st();
+  switch (surface) {
+    case 1: return s.wingi.span();
+    case 2: return s.hti.span();
+    case 3: return s.vti.sub(0, vti::VF);
+    default: return s.vti.from(vti::VF);
+  }
+}
+
+// A card image, one character per text word, into words 1-80 of the block.
+inline void give_card(int surface, std::string_view text) {
+  WordSpan q = input_block(surface);
+  for (std::size_t c = 0; c < 80; ++c)
+    q[sec::B_CARD + c].set_text(std::string_view(c < text.size() ? &text[c] : " ", 1));
+}
+
+// A straight-tapered (or other type) planform: root chord 10, tip 5, span 20.
+inline void give_planform(int surface, std::string_view type = "STRA") {
+  WordSpan r = surface_record(surface);
+  r.set(surfi::CHRDR, 10.0f);
+  r.set(surfi::CHRDTP, 5.0f);
+  r.set(surfi::SSPN, 20.0f);
+  r.set(surfi::SSPNE, 18.0f);
+  r[surfi::TYPE].set_text(type);
+}
+
+// User coordinates: TYPEIN, NPTS, XCORD and the two ordinate arrays.
+inline void give_points(int surface, float typein, const std::vector<float>& x,
+                        const std::vector<float>& a, const std::vector<float>& b) {
+  WordSpan q = input_block(surface);
+  q.set(sec::B_TYPEIN, typein);
+  q.set(sec::B_NPTS, static_cast<float>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    q.set(sec::B_XCORD + i, x[i]);
+    if (i < a.size()) q.set(sec::B_YU + i, a[i]);
+    if (i < b.size()) q.set(sec::B_YL + i, b[i]);
+  }
+}
+
+inline void give_mach(std::vector<float> mach, std::vector<float> rnnub = {}) {
+  State& s = st();
+  s.flgtcd.set(flgtcd::NMACH, static_cast<float>(mach.size()));
+  for (std::size_t i = 0; i < mach.size(); ++i) s.flgtcd.set(flgtcd::MACH + i, mach[i]);
+  for (std::size_t i = 0; i < rnnub.size(); ++i) s.flgtcd.set(flgtcd::RNNUB + i, rnnub[i]);
+}
+
+inline std::vector<std::string> listing_lines() { return st().units.records(kListing); }
+
+inline std::string listing() {
+  std::string out;
+  for (const std::string& r : st().units.records(kListing)) out += r + "\n";
+  return out;
+}
+
+}  // namespace veldor::airfoil_test
