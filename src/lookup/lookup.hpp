@@ -84,6 +84,10 @@ struct ValueSlope {
 // of xa and ya. Linear between breakpoints; the slope is that of the parabola
 // through three neighbouring points. End type 1 extends the straight line
 // without a message; every other end type writes one outside the table.
+// An empty table gives 0 and slope 0, a single point its value and slope 0,
+// two points at one abscissa their mean and slope 0. A descending table is
+// read as the same table in ascending order, lt still ruling beyond its first
+// breakpoint. A zero spacing divides as 1.0E-30 and prints a warning.
 ValueSlope TBFUNX(float x, Reals xa, Reals ya, int lt, int rt, std::string_view fig,
                   std::string_view routid);
 template <std::size_t N>
@@ -92,7 +96,10 @@ ValueSlope TBFUNX(float x, const Chart1<N>& c, std::string_view routid = {}) {
 }
 
 // Value at x of the table (xa ascending or descending, ya), over the common
-// length of xa and ya.
+// length of xa and ya. An empty table gives 0 and a single point its value at
+// every x. An end whose two end breakpoints coincide extends as the end value;
+// a parabola through coinciding breakpoints becomes the straight line through
+// two distinct ones. The multi-variable lookups treat their outer variables alike.
 float TLIN1X(Reals xa, Reals ya, float x, int lt, int rt, std::string_view fig, Caller caller);
 template <std::size_t N>
 float TLIN1X(const Chart1<N>& c, float x, Caller caller = {}) {
@@ -229,8 +236,8 @@ float ARCCOS(float x);
 
 // Trapezoid integral of y over x, over their common length. mode 1: the total
 // in r[0]; mode below 0: the volume of the body of revolution of radii y in
-// r[0]; any other mode: the running integral in r[0..n-1]. Returns r[0]
-// (the total in the first two modes); r may be empty for the totals.
+// r[0]; any other mode: the running integral in r[0..n-1]. Returns the total
+// (the volume for mode below 0); r may be empty. Fewer than two points give 0.
 float TRAPZ(Reals y, Reals x, MutReals r, int mode);
 
 // The first largest y, its x and its index counted from 1 (0 for an empty table).

@@ -17,6 +17,8 @@ constexpr int kBatch = 119;     // records a batch holds at most
 constexpr int kEndMark = 999;   // overlay of the end record
 constexpr int kPageFull = 53;   // line count beyond which a page is full
 
+// The text of an end type; codes below -1 read as -1 and above 2 as 2, as the
+// lookups treat them.
 void end_type_text(int code, char (&t)[8]) {
   const char* s = code < 0 ? "NOT REQD" : code == 0 ? "LAST VAL" : code == 1 ? " LINEAR " : "QUADTRIC";
   std::memcpy(t, s, 8);
