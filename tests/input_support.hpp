@@ -101,6 +101,12 @@ inline void case_cards(std::initializer_list<std::string_view> cards) {
   u.rewind(kCaseCards);
 }
 
+// The text without its trailing blanks.
+inline std::string rstrip(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 // A card image of 80 columns: text from column 1, blanks after.
 inline std::string card80(std::string_view text) {
   std::string s(text);

@@ -13,11 +13,7 @@ namespace {
 
 using testing::card80;
 using testing::InputRun;
-
-std::string rstrip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using testing::rstrip;
 
 // The listing lines from the first case page on, trailing blanks cut.
 std::vector<std::string> case_lines(const InputRun& run) {

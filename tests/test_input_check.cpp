@@ -11,11 +11,7 @@ namespace {
 
 using testing::card80;
 using testing::InputRun;
-
-std::string rstrip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using testing::rstrip;
 
 // The listing lines of the check page after its header, trailing blanks cut.
 std::vector<std::string> check_lines(const InputRun& run) {

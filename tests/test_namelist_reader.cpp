@@ -109,7 +109,9 @@ GTEST_TEST(NamelistReader, AssignmentForms) {
          EXPECT_EQ(fl(flgtcd::NMACH), 1.0f);
          EXPECT_EQ(st().option.r(option::SREF), UNUSED);
        }},
-      {"a stray group end is passed over", nlkind::FLTCON, {" $END", "   $END", " $FLTCON NMACH=1. $END"},
+      {"a stray group end is passed over", nlkind::FLTCON, {" $END", " $FLTCON NMACH=1. $END"},
+       [] { EXPECT_EQ(fl(flgtcd::NMACH), 1.0f); }},
+      {"stray group ends are passed over", nlkind::FLTCON, {" $END", "   $END", " $FLTCON NMACH=1. $END"},
        [] { EXPECT_EQ(fl(flgtcd::NMACH), 1.0f); }},
       {"blank cards inside a group", nlkind::FLTCON, {" $FLTCON", "", "", " NMACH=1.", "", " $END"},
        [] { EXPECT_EQ(fl(flgtcd::NMACH), 1.0f); }},

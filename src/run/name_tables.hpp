@@ -656,8 +656,12 @@ constexpr bool tables_sound() {
         if (t.vars[j].name == v.name) return false;  // names are unique in a namelist
     }
   }
-  for (int k = 1; k <= nlkind::COUNT; ++k)
-    if (table_of_kind(k) == nullptr) return false;
+  // every kind has exactly one table
+  for (int k = 1; k <= nlkind::COUNT; ++k) {
+    int n = 0;
+    for (const NameTable& t : kNameTables) n += t.kind == k ? 1 : 0;
+    if (n != 1) return false;
+  }
   return true;
 }
 }  // namespace detail
