@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "run/run.hpp"
+#include "subsonic/steps.hpp"
 #include "subsonic/subsonic.hpp"
 
 namespace veldor {

@@ -12,12 +12,9 @@
 
 namespace veldor {
 
-// Body overlay for a body given by ZU and ZL: the method, experimental data,
-// and the completed body-alone result block.
-void M04O04();
-// Body overlay for a body of revolution (and, for METHOD 2 at a subsonic
-// condition, the elliptic-section method); also called by the transonic pass.
-void M06O06();
+// The two body overlays M04O04 (section data) and M06O06 (body of
+// revolution, also called by the transonic pass) are declared with the other
+// method steps in subsonic/steps.hpp.
 
 // The section-data body method.
 void BODOPT();

@@ -36,17 +36,20 @@ constexpr int kM = body::kStations;
 bool flag(const Word& w) { return w.logical(); }
 
 // Cross-flow drag of an elliptic section over that of a circle, for the
-// ratio e of its axes.
-float crossflow_ratio(float e) {
-  if (e == 1.0f) return 1.0f;
-  if (e < 1.0f) {
-    const float l = 1.0f / e, il2 = 1.0f / (l * l), w = 1.0f - il2;
-    return 1.5f * std::sqrt(l) *
-           (1.0f / w - il2 * std::log(l * (1.0f + std::sqrt(w))) / std::pow(w, 1.5f));
+// ratio e of its axes. Both forms take the difference of two terms that grow
+// without bound as e nears 1; they are evaluated in double precision, which
+// keeps the ratio smooth through e = 1 where single precision does not.
+float crossflow_ratio(float ef) {
+  if (ef == 1.0f) return 1.0f;
+  const double e = ef;
+  if (e < 1.0) {
+    const double l = 1.0 / e, il2 = 1.0 / (l * l), w = 1.0 - il2;
+    return static_cast<float>(
+        1.5 * std::sqrt(l) * (1.0 / w - il2 * std::log(l * (1.0 + std::sqrt(w))) / std::pow(w, 1.5)));
   }
-  const float l2m1 = e * e - 1.0f;
-  return 1.5f * std::sqrt(1.0f / e) *
-         (e * e * std::atan(std::sqrt(l2m1)) / std::pow(l2m1, 1.5f) - 1.0f / l2m1);
+  const double l2m1 = e * e - 1.0;
+  return static_cast<float>(1.5 * std::sqrt(1.0 / e) *
+                            (e * e * std::atan(std::sqrt(l2m1)) / std::pow(l2m1, 1.5) - 1.0 / l2m1));
 }
 
 }  // namespace
@@ -145,10 +148,24 @@ void BODYRT() {
   const float cma = cla * xcg / cbarr - moment * 2.0f * k21 / (RAD * sref * cbarr);
   r.set(iom::CMA, cma);
 
-  // Planform behind x0.
-  const std::size_t na = nn - ix;
-  float xrr[kM];
-  EQSPC1(Reals(xs + ix, na), R.sub(ix, na), static_cast<int>(na), xe, ye, kM, dye);
+  // Planform behind x0, from the moved station to the base. When x0 lies
+  // inside the last interval, moving the base station would leave no
+  // planform at all: the region is then that interval's part behind x0.
+  std::size_t na = nn - ix;
+  float xa[kM], ra[kM], xrr[kM];
+  for (std::size_t k = 0; k < na; ++k) {
+    xa[k] = xs[ix + k];
+    ra[k] = R[ix + k];
+  }
+  if (na == 1 && ix > 0 && x0 < l) {
+    const float w = (x0 - X[ix - 1]) / (X[ix] - X[ix - 1]);
+    xa[0] = x0;
+    ra[0] = R[ix - 1] + w * (R[ix] - R[ix - 1]);
+    xa[1] = l;
+    ra[1] = R[ix];
+    na = 2;
+  }
+  EQSPC1(Reals(xa, na), Reals(ra, na), static_cast<int>(na), xe, ye, kM, dye);
   b.set(bdata::RAFT, TRAPZ(Reals(ye), Reals(xe), MutReals(), 1));
   for (int j = 0; j < kM; ++j) xrr[j] = xe[j] * ye[j];
   const float mr = TRAPZ(Reals(xrr), Reals(xe), MutReals(), 1);

@@ -6,8 +6,6 @@ namespace veldor {
 
 void MAIN02() {}
 void M14O16() {}
-void M04O04() {}
-void M06O06() {}
 void M07O07() {}
 void M09O11() {}
 void M10O12() {}
