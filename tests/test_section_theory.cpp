@@ -34,6 +34,21 @@ float slope_at(float mach, float re, float* xac = nullptr) {
   return cla;
 }
 
+// 0012 by its closed form at 31 cosine-spaced points as upper and lower
+// ordinates; sign -1 gives them the wrong way round.
+void give_0012_points(double sign) {
+  std::vector<float> x, yu, yl;
+  for (int i = 0; i <= 30; ++i) {
+    double xi = 0.5 * (1 - std::cos(3.14159265358979 * i / 30));
+    double yt = 0.6 * (0.2969 * std::sqrt(xi) - 0.126 * xi - 0.3516 * xi * xi +
+                       0.2843 * xi * xi * xi - 0.1015 * xi * xi * xi * xi);
+    x.push_back(static_cast<float>(xi));
+    yu.push_back(static_cast<float>(sign * yt));
+    yl.push_back(static_cast<float>(-sign * yt));
+  }
+  give_points(1, 1.0f, x, yu, yl);
+}
+
 int count_of(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
@@ -222,16 +237,7 @@ GTEST_TEST(SectionTheory, SlopeFailureStopsTheRunAfterThePage) {
   // Mach number above 0.
   fresh_case();
   give_planform(1);
-  std::vector<float> x, yu, yl;
-  for (int i = 0; i <= 30; ++i) {
-    double xi = 0.5 * (1 - std::cos(3.14159265358979 * i / 30));
-    double yt = 0.6 * (0.2969 * std::sqrt(xi) - 0.126 * xi - 0.3516 * xi * xi +
-                       0.2843 * xi * xi * xi - 0.1015 * xi * xi * xi * xi);
-    x.push_back(static_cast<float>(xi));
-    yu.push_back(static_cast<float>(yt));
-    yl.push_back(static_cast<float>(-yt));
-  }
-  give_points(1, 1.0f, x, yu, yl);
+  give_0012_points(1.0);
   st().wingi.set(surfi::LERI, 1.0e-7f);
   give_mach({0.5f, 0.9f});
   // The files are closed before the stop: the listing is read back from disk.
@@ -252,4 +258,42 @@ GTEST_TEST(SectionTheory, SlopeFailureStopsTheRunAfterThePage) {
             1);
   // The remaining Mach number is still handled and the page completed.
   EXPECT_EQ(count_of(out, "*** CREST CRITICAL MACH NUMBER EXCEEDED ***"), 1);
+}
+
+GTEST_TEST(SectionSlope, IterationWithoutProgressIsReported) {
+  // Sums whose lift does not change between the two angles: no Newton step.
+  section("NACA W 4 0012");
+  IDEAL();
+  State& s = st();
+  for (int k = 1; k <= grid::N; ++k) {
+    s.ibv.set(grid::SUMT1 + k, 0.0f);
+    s.ibv.set(grid::SUMT2 + k, 0.0f);
+    s.ibv.set(grid::SUMT3 + k, -1.0f);
+    s.ibv.set(grid::SUMC1 + k, 0.1f);
+    s.ibv.set(grid::SUMC2 + k, 0.0f);
+  }
+  s.ibwh.set(sec::ALPHA0, -0.5f);
+  EXPECT_EQ(slope_at(0.0f, 0.0f), UNUSED);
+  EXPECT_EQ(count_of(listing(), " ********* ZERO LIFT ANGLE ITERATION IN SUBROUTINE SLOPE DID NOT "
+                                "CONVERGE. ANALYSIS FOR THIS AIRFOIL IMPOSSIBLE."),
+            1);
+}
+
+GTEST_TEST(SectionTheory, CrestCriticalMachAtOrAboveOneRejectsTheSection) {
+  // Upper and lower ordinates given the wrong way round: a negative thickness
+  // slows the flow everywhere, and no crest-critical Mach number below 1 exists.
+  fresh_case();
+  give_planform(1);
+  give_planform(2);
+  give_card(2, "NACA H 4 0012");
+  give_0012_points(-1.0);
+  st().wingi.set(surfi::LERI, 0.0158f);
+  give_mach({0.3f});
+  M50O62();
+  std::string out = listing();
+  EXPECT_EQ(count_of(out, "0*** ERROR *** WING SECTION - CREST CRITICAL MACH NUMBER NOT BETWEEN 0 AND 1"), 1)
+      << out;
+  EXPECT_EQ(st().wingi.r(surfi::CLALPA), UNUSED);
+  EXPECT_EQ(st().wingi.r(surfi::CLAM0), UNUSED);
+  EXPECT_NE(st().hti.r(surfi::CLALPA), UNUSED);
 }
