@@ -1,11 +1,14 @@
-// The body-alone page of a cone-cylinder body of revolution, run from its
-// input words (as the case checks and unit conversion leave them) through the
-// subsonic pass.
+// The body-alone page of a cone-cylinder body of revolution: its values from
+// the input words (as the case checks and unit conversion leave them) through
+// the subsonic pass, and its page from the input deck through the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -77,17 +80,7 @@ void cone_cylinder_case() {
   s.overly.seti(overly::IFAIR, 1);
 }
 
-std::vector<std::string> expected(const char* file) {
-  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/" + file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-GTEST_TEST(BodyAlonePage, ConeCylinderBodyOfRevolution) {
+GTEST_TEST(BodyAlonePage, ConeCylinderValues) {
   cone_cylinder_case();
   MAIN01();
   const State& s = st();
@@ -102,12 +95,56 @@ GTEST_TEST(BodyAlonePage, ConeCylinderBodyOfRevolution) {
   EXPECT_NEAR(s.bdata.r(bdata::CD0), 0.17862f, 0.005f * 0.17862f);
   const float cnv = 2.0f * std::pow(std::sin(20.0f / RAD), 2.0f) * 0.615f * 1.2f * 0.5f * 0.475f / sref;
   EXPECT_NEAR(s.ibody.r(iom::CN + 5), s.ibody.r(iom::CLA) * 20.0f + cnv, 1e-5f);
-  const auto got = s.units.records(kListing);
-  const auto want = expected("body_alone_page.txt");
+  // The lift is the normal and axial force resolved: at 20 degrees
+  // CD = CD0 + CN sin(alpha), CL = (CN - CD sin(alpha)) / cos(alpha).
+  const float a = 20.0f / RAD, cn = s.ibody.r(iom::CN + 5);
+  const float cd = s.bdata.r(bdata::CD0) + cn * std::sin(a);
+  EXPECT_NEAR(s.ibody.r(iom::CD + 5), cd, 1e-6f);
+  EXPECT_NEAR(s.ibody.r(iom::CL + 5), (cn - cd * std::sin(a)) / std::cos(a), 1e-6f);
+}
+
+// The same body as an input deck, with the moment reference at mid-body.
+constexpr const char* kDeck =
+    "CASEID CONE-CYLINDER BODY OF REVOLUTION\n"
+    "DIM IN\n"
+    " $FLTCON NMACH=1.0,MACH=0.5,NALPHA=6.0,ALSCHD=0.0,4.0,8.0,12.0,16.0,20.0,\n"
+    "   NALT=1.0,ALT=10000.0$\n"
+    " $SYNTHS XCG=30.0$\n"
+    " $BODY NX=8.0,X=0.0,6.0,12.0,18.0,24.0,36.0,48.0,60.0,\n"
+    "   R=0.0,1.5,3.0,4.5,6.0,6.0,6.0,6.0,BNOSE=1.0$\n"
+    " $OPTINS SREF=113.1,CBARR=12.0,BLREF=12.0$\n"
+    "NEXT CASE\n";
+
+std::vector<std::string> lines_of(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '|') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+GTEST_TEST(BodyAlonePage, ConeCylinderDeckPrintsItsPage) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("veldor_body_page_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "deck.inp") << kDeck;
+  std::ofstream(dir / "answers.txt") << "deck.inp\n";
+  const std::string cmd = "cd '" + dir.string() + "' && '" + VELDOR_BINARY + "' < answers.txt > terminal.txt 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const auto out = lines_of(dir / "veldor.out");
+  // The page: from its heading record to the last angle of attack.
+  std::size_t first = 0;
+  while (first < out.size() && out[first].find("BODY ALONE CONFIGURATION") == std::string::npos) ++first;
+  ASSERT_LT(first, out.size()) << "no body-alone page";
+  first -= 2;
+  const auto want = lines_of(fs::path(VELDOR_SOURCE_DIR) / "tests/data/body_alone_page.txt");
   ASSERT_FALSE(want.empty());
-  for (std::size_t k = 0; k < std::max(want.size(), got.size()); ++k)
-    EXPECT_EQ(k < got.size() ? got[k] : "<none>", k < want.size() ? want[k] : "<none>")
-        << "record " << k + 1;
+  for (std::size_t k = 0; k < want.size(); ++k)
+    EXPECT_EQ(first + k < out.size() ? out[first + k] : "<none>", want[k]) << "record " << k + 1;
+  fs::remove_all(dir);
 }
 
 }  // namespace
