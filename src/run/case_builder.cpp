@@ -191,7 +191,7 @@ void INPUT() {
     to_end(kExprCards);
   }
   s.error.seti(error::KSAVE, 0);
-  s.bdata.set(80, 0.0f);
+  s.bdata.set(bdata::ALBOFF, 0.0f);
   for (Word* w : {&s.wingi[surfi::CAMBER], &s.hti[surfi::CAMBER], &s.vti[surfi::CAMBER], &s.vti[vti::VF_CAMBER]})
     w->set_logical(false);
   s.error.seti(error::IRUN, 1);
