@@ -202,10 +202,74 @@ inline constexpr std::size_t CNPSP = 680;  // 680-699 potential normal force, pl
 inline constexpr std::size_t XOL = 700;    // 700-719 x / l per station
 inline constexpr std::size_t ZCOL = 720;   // 720-739 mean-line offset / l
 inline constexpr std::size_t ZCB = 740;    // 740-759 mean-line offset
+// Tail geometry that the wing-body-tail step writes, and the radius at the wing.
+inline constexpr std::size_t XOFFH = 57;   // tail exposed-root LE aft of the tail apex
+inline constexpr std::size_t HTARM = 62;   // XCG - tail aerodynamic centre, negative when aft
+inline constexpr std::size_t VTARM = 63;   // ZH - ZCG
+inline constexpr std::size_t XCGH = 83;    // XCG - tail exposed-root LE
+inline constexpr std::size_t CDWBA = 94;   // 94-113 slope of the wing-body CD per angle
+inline constexpr std::size_t REQW = 534;   // equivalent body radius at the wing
+inline constexpr std::size_t XACH = 760;   // tail aerodynamic centre aft of its exposed-root LE
+inline constexpr std::size_t ZHT = 761;    // copy of ZH
 }  // namespace bdata
 using Whaero = Record<322>;
+// The work areas of the surface methods: moment areas C (wing) and CHT, drag
+// areas D (wing), DHT, DVT and DVF; a word of an area is area + offset.
+namespace whaero {
+inline constexpr std::size_t C = 0;
+inline constexpr std::size_t D = 51;
+inline constexpr std::size_t CHT = 106;
+inline constexpr std::size_t DHT = 157;
+inline constexpr std::size_t DVT = 212;
+inline constexpr std::size_t DVF = 267;
+inline constexpr std::size_t C_SIZE = 51;
+inline constexpr std::size_t D_SIZE = 55;
+inline constexpr std::size_t XAC = 5;   // in C: aerodynamic centre / exposed root chord
+inline constexpr std::size_t CD0 = 19;  // in D: zero-lift drag
+inline constexpr std::size_t CDL = 35;  // in D: 35-54 drag due to lift per angle
+}  // namespace whaero
 using Whwb = Record<260>;
+// FACT (words 0-181), the wing-body area WB (182-220) and the body-tail area
+// HB (221-259); WB and HB share one layout, word k of an area is area + k.
+namespace whwb {
+inline constexpr std::size_t RATIOW = 0;   // (SSPN - SSPNE) / SSPN of the wing
+inline constexpr std::size_t IVW = 1;      // 1-20 body-vortex factor on the wing
+inline constexpr std::size_t GAMW = 21;    // 21-40 body-vortex strength at the wing
+inline constexpr std::size_t TIPIV = 41;   // 41-60 wing tip-vortex factor on the tail
+inline constexpr std::size_t HVORT = 61;   // 61-80 wing vortex height at the tail
+inline constexpr std::size_t BVORT = 81;   // 81-100 wing vortex span at the tail
+inline constexpr std::size_t EPSEFF = 101; // 101-120 effective downwash (tip-vortex option)
+inline constexpr std::size_t DEDAEF = 121; // 121-140 its slope
+inline constexpr std::size_t RATIOH = 141; // (SSPN - SSPNE) / SSPN of the horizontal tail
+inline constexpr std::size_t IVH = 142;    // 142-161 body-vortex factor on the tail
+inline constexpr std::size_t GAMH = 162;   // 162-181 body-vortex strength at the tail
+inline constexpr std::size_t WB = 182;
+inline constexpr std::size_t HB = 221;
+inline constexpr std::size_t AREA_SIZE = 39;
+inline constexpr std::size_t KWB = 1;      // in WB/HB: K_W(B)
+inline constexpr std::size_t KBW = 2;      // K_B(W)
+inline constexpr std::size_t CD0WB = 16;   // zero-lift drag of the combination
+}  // namespace whwb
 using Wbhcal = Record<156>;
+// The wing-body-tail work ("WBT").
+namespace wbhcal {
+inline constexpr std::size_t KHB = 0;      // K_H(B)
+inline constexpr std::size_t KBH = 1;      // K_B(H)
+inline constexpr std::size_t KHBCLA = 2;   // K_H(B) times the tail CLA(1)
+inline constexpr std::size_t KBHCLA = 3;   // K_B(H) times the tail CLA(1)
+inline constexpr std::size_t DCLAV = 25;   // 25-44 tail lift-slope increment, tip-vortex option
+inline constexpr std::size_t GAMT = 45;    // 45-64 body-vortex strength at the tail
+inline constexpr std::size_t CD0VT = 65;   // vertical tail plus ventral fin zero-lift drag
+inline constexpr std::size_t CD0ALL = 66;  // zero-lift drag of the complete configuration
+inline constexpr std::size_t IVT = 67;     // 67-86 body-vortex factor on the tail
+inline constexpr std::size_t CMAT = 87;    // 87-106 tail contribution to CMA
+inline constexpr std::size_t REQT = 107;   // equivalent body radius at the tail
+inline constexpr std::size_t XQCT = 108;   // XH + XMACQC of the tail
+inline constexpr std::size_t CLTB = 109;   // 109-128 tail lift in presence of the body
+inline constexpr std::size_t CLTV = 129;   // 129-148 tail lift induced by the body vortices
+inline constexpr std::size_t KIHB = 149;   // k_H(B)
+inline constexpr std::size_t KIBH = 150;   // k_B(H)
+}  // namespace wbhcal
 using Powr = Record<315>;
 using Sbeta = Record<486>;
 using Supbod = Record<229>;

@@ -6,9 +6,6 @@ namespace veldor {
 
 void MAIN02() {}
 void M14O16() {}
-void M07O07() {}
-void M09O11() {}
-void M10O12() {}
 void M29O35() {}
 void M17O21() {}
 void M13O15() {}
