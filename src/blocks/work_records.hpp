@@ -272,6 +272,73 @@ inline constexpr std::size_t KIBH = 150;   // k_B(H)
 }  // namespace wbhcal
 using Powr = Record<315>;
 using Sbeta = Record<486>;
+// SBETA, subsonic view: the lateral-directional words of the wing set (wing,
+// body, vertical tail, twin panels; from word WSET) and of the
+// horizontal-tail set (horizontal tail, body, ventral fin; from word HSET),
+// counted from the start of the set. Per-angle arrays name the word of the
+// first angle (word + i - 1 for angle index i).
+namespace sbeta {
+inline constexpr std::size_t WSET = 0;
+inline constexpr std::size_t HSET = 351;
+inline constexpr std::size_t SETLEN = 135;
+inline constexpr std::size_t ZROOT = 0;    // height term of the exposed root
+inline constexpr std::size_t FBREAK = 1;   // span fraction inboard of the dihedral break
+inline constexpr std::size_t FSPAN = 2;    // full-span fraction, 1
+inline constexpr std::size_t ZC4R = 3;     // height of the root quarter chord, positive below
+inline constexpr std::size_t CLAV = 4;     // panel lift-curve slope at its effective aspect ratio, per radian
+inline constexpr std::size_t ARTWIN = 5;   // twin panels' aspect ratio BV^2 / SV
+inline constexpr std::size_t SECK = 6;     // section slope over 2 pi, per radian
+inline constexpr std::size_t FUSCOR = 7;   // fuselage correction of the sweep term
+inline constexpr std::size_t XHTV = 8;     // panel LE to the tail's MAC quarter chord, at the tail height
+inline constexpr std::size_t CHTV = 9;     // panel chord at the tail height
+inline constexpr std::size_t ARMV = 10;    // panel arm behind the moment reference centre
+inline constexpr std::size_t HGTV = 11;    // panel height above the moment reference centre
+inline constexpr std::size_t DCLDIH = 12;  // body increment of the dihedral term
+inline constexpr std::size_t DCLZW = 13;   // rolling-moment increment of the surface height
+inline constexpr std::size_t KNBODY = 14;  // body yawing-moment factor
+inline constexpr std::size_t CYB0 = 15;    // 15-34 side force before the Mach correction
+inline constexpr std::size_t CYBCL = 35;   // 35-54 CYB / CL with the Mach correction
+inline constexpr std::size_t KRL = 55;     // Reynolds-number factor of the body yawing moment
+inline constexpr std::size_t KZW = 56;     // side-force interference factor of the surface height
+inline constexpr std::size_t CLSUM = 57;   // two-panel lift weighting
+inline constexpr std::size_t DMAX = 58;    // largest body depth
+inline constexpr std::size_t D75 = 59;     // body depth at 0.75 l
+inline constexpr std::size_t D25 = 60;     // body depth at 0.25 l
+inline constexpr std::size_t SIDEA = 61;   // body side area
+inline constexpr std::size_t XTIP = 62;    // x of the tip mid-chord point
+inline constexpr std::size_t C31I = 63;    // partial-span dihedral chart at the break
+inline constexpr std::size_t C31F = 64;    // the same at the full span
+inline constexpr std::size_t C30A = 65;    // Mach factor of the dihedral effect
+inline constexpr std::size_t C29 = 66;     // dihedral effect per degree
+inline constexpr std::size_t C27 = 67;     // sweep term CLB / CL
+inline constexpr std::size_t C30B = 68;    // twist term
+inline constexpr std::size_t C28B = 69;    // aspect-ratio term CLB / CL
+inline constexpr std::size_t C28A = 70;    // Mach factor of the sweep term
+inline constexpr std::size_t BWIDTH = 71;  // body width at the surface
+inline constexpr std::size_t C24B = 72;    // twin-panel lift factor
+inline constexpr std::size_t C24C = 73;    // twin-panel body factor
+inline constexpr std::size_t C24A = 74;    // twin-panel span-ratio factor
+inline constexpr std::size_t CNBCL2 = 75;  // 75-94 CNB / CL^2 per degree
+inline constexpr std::size_t CLBSW = 95;   // 95-114 sweep, aspect-ratio and twist part of CLB
+inline constexpr std::size_t AREFF = 115;  // panel effective aspect ratio
+inline constexpr std::size_t SIDEW = 116;  // sidewash and dynamic-pressure factor
+inline constexpr std::size_t KPANEL = 117; // empirical side-force factor of the panel
+inline constexpr std::size_t KAREA = 118;  // area factor of the end-plate effect
+inline constexpr std::size_t KBODYV = 119; // effective-aspect-ratio factor of the panel on the body
+inline constexpr std::size_t KENDP = 120;  // end-plate factor of the horizontal tail
+inline constexpr std::size_t DIHED = 121;  // mean dihedral, degrees
+inline constexpr std::size_t BMAXW = 122;  // largest body width
+inline constexpr std::size_t POUT = 125;   // outer-panel rolling term
+inline constexpr std::size_t PINB = 126;   // inboard-panel rolling term
+inline constexpr std::size_t C27O = 127;   // outer panel: sweep term
+inline constexpr std::size_t C28BO = 128;  //   aspect-ratio term
+inline constexpr std::size_t C28AO = 129;  //   Mach factor of the sweep term
+inline constexpr std::size_t LOWARO = 130; //   low-aspect-ratio form -2 / (3 RAD A)
+inline constexpr std::size_t C27I = 131;   // inboard panel: the same four
+inline constexpr std::size_t C28BI = 132;
+inline constexpr std::size_t C28AI = 133;
+inline constexpr std::size_t LOWARI = 134;
+}  // namespace sbeta
 using Supbod = Record<229>;
 using Supwh = Record<303>;
 namespace supwh {

@@ -6,8 +6,6 @@ namespace veldor {
 
 void MAIN02() {}
 void M14O16() {}
-void M29O35() {}
-void M17O21() {}
 void M13O15() {}
 void M30O36() {}
 
