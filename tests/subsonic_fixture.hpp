@@ -90,8 +90,10 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   g.set(surf::RNCUR, 2.0e6f);
   g.set(surf::CLASEC, p.cla);
   g.set(surf::CLMSEC, p.clmax);
-  g.set(surf::CMACH, p.mach);
-  g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
+  if (g.size() > surf::BETA) {  // part B exists only for the wing and the horizontal tail
+    g.set(surf::CMACH, p.mach);
+    g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
+  }
   in[surfi::TYPE].set_text(p.type);
   in.set(surfi::SSPNE, span / 2.0f);
   in.set(surfi::SSPN, span / 2.0f);

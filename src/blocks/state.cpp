@@ -1,6 +1,7 @@
 #include "blocks/state.hpp"
 
 #include <memory>
+#include <new>
 
 namespace veldor {
 
@@ -13,7 +14,13 @@ std::unique_ptr<State>& holder() {
 
 State& st() { return *holder(); }
 
-void reset_state() { holder() = std::make_unique<State>(); }
+// The fresh state takes the place of the old one at the same address, so
+// references to records taken before a reset see the fresh records.
+void reset_state() {
+  State* p = holder().get();
+  p->~State();
+  ::new (p) State();
+}
 
 void stop_run(int status) { throw RunStop{status}; }
 

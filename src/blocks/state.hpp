@@ -64,7 +64,8 @@ struct State {
 
 // The current run state.
 State& st();
-// Replaces the run state with a fresh one (all words zero, files closed).
+// Replaces the run state with a fresh one in the same place (all words zero,
+// files closed); references to its records stay valid.
 void reset_state();
 
 // Ends the run with the given exit status; callers close the files first

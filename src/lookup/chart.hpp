@@ -276,4 +276,38 @@ struct PChart3 {
                 "packed table size does not fit the grid");
 };
 
+// Deduction guides, so that compilers without aggregate argument deduction
+// still take the sizes from the braces.
+template <std::size_t N>
+Chart1(std::string_view, std::string_view, const float (&)[N], const float (&)[N],
+       Ends = {}) -> Chart1<N>;
+template <std::size_t N1, std::size_t N2>
+Chart2(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+       const float (&)[N1][N2], Ends = {}, Ends = {}) -> Chart2<N1, N2>;
+template <std::size_t N1, std::size_t N2, std::size_t N3>
+Chart3(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+       const float (&)[N3], const float (&)[N3][N1][N2], Ends = {}, Ends = {},
+       Ends = {}) -> Chart3<N1, N2, N3>;
+template <std::size_t N1, std::size_t N2, std::size_t N3, std::size_t N4>
+Chart4(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+       const float (&)[N3], const float (&)[N4], const float (&)[N4][N3][N1][N2], Ends = {},
+       Ends = {}, Ends = {}, Ends = {}) -> Chart4<N1, N2, N3, N4>;
+template <std::size_t N1, std::size_t N2>
+XChart2(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+        const float (&)[N2][N1], Ends = {}, Ends = {}) -> XChart2<N1, N2>;
+template <std::size_t N1, std::size_t N2, std::size_t N3>
+XChart3(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+        const float (&)[N3], const float (&)[N3][N2][N1], Ends = {}, Ends = {},
+        Ends = {}) -> XChart3<N1, N2, N3>;
+template <std::size_t N, std::size_t NW>
+PChart1(std::string_view, std::string_view, const float (&)[N], const std::int32_t (&)[NW],
+        Ends = {}) -> PChart1<N, NW>;
+template <std::size_t N1, std::size_t N2, std::size_t NW>
+PChart2(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+        const std::int32_t (&)[NW], Ends = {}, Ends = {}) -> PChart2<N1, N2, NW>;
+template <std::size_t N1, std::size_t N2, std::size_t N3, std::size_t NW>
+PChart3(std::string_view, std::string_view, const float (&)[N1], const float (&)[N2],
+        const float (&)[N3], const std::int32_t (&)[NW], Ends = {}, Ends = {},
+        Ends = {}) -> PChart3<N1, N2, N3, NW>;
+
 }  // namespace veldor
