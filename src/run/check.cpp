@@ -45,12 +45,13 @@ void check_counts() {
     int limit;
   };
   const State& s = st();
-  const std::array<Count, 5> counts = {{
+  const std::array<Count, 6> counts = {{
       {"NMACH", s.flgtcd.r(flgtcd::NMACH), kMaxMach},
       {"NALPHA", s.flgtcd.r(flgtcd::NALPHA), kMaxAlpha},
       {"NALT", s.flgtcd.r(flgtcd::NALT), kMaxAlt},
       {"NX", s.bodyi.r(bodyi::NX), kMaxStations},
       {"NGH", s.flgtcd.r(flgtcd::NGH), kMaxHeights},
+      {"NDELTA", s.flapin.r(flapin::NDELTA), kMaxDeflections},
   }};
   for (const Count& c : counts) {
     const int n = given(c.value) ? round_count(c.value) : 0;

@@ -28,5 +28,6 @@ inline constexpr int kMaxAlpha = 20;
 inline constexpr int kMaxAlt = 20;
 inline constexpr int kMaxStations = 20;
 inline constexpr int kMaxHeights = 10;
+inline constexpr int kMaxDeflections = 10;  // flap deflections, with the added zero
 
 }  // namespace veldor

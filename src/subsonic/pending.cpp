@@ -4,9 +4,5 @@
 
 namespace veldor {
 
-void MAIN02() {}
-void M14O16() {}
-void M13O15() {}
-void M30O36() {}
 
 }  // namespace veldor

@@ -1,0 +1,31 @@
+#include "subsonic/resolve.hpp"
+
+#include <cmath>
+
+#include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
+
+namespace veldor {
+
+void resolve_forces(WordSpan r, int n, std::string_view routine, bool keep_markers) {
+  State& s = st();
+  n = n < 0 ? 0 : (n > 20 ? 20 : n);  // the arrays hold 20 angles
+  const std::size_t nn = static_cast<std::size_t>(n);
+  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), nn);
+  const Reals cl(r.from(iom::CL), nn), cm(r.from(iom::CM), nn);
+  const float rad = s.consnt.r(consnt::RAD);
+  for (std::size_t i = 0; i < nn; ++i) {
+    const float a = al[i] / rad;
+    const float l = r.r(iom::CL + i), d = r.r(iom::CD + i);
+    if (!keep_markers || !(is_marker(l) || is_marker(d))) {
+      r.set(iom::CN + i, l * std::cos(a) + d * std::sin(a));
+      r.set(iom::CA + i, d * std::cos(a) - l * std::sin(a));
+    }
+    if (!keep_markers || !is_marker(r.r(iom::CLA + i)))
+      r.set(iom::CLA + i, TBFUNX(al[i], al, cl, 0, 0, "CLA ", routine).dydx);
+    if (!keep_markers || !is_marker(r.r(iom::CMA + i)))
+      r.set(iom::CMA + i, TBFUNX(al[i], al, cm, 0, 0, "CMA ", routine).dydx);
+  }
+}
+
+}  // namespace veldor
