@@ -195,6 +195,28 @@ GTEST_TEST(SectionSlope, CrestCriticalSlopeJoinsTheComputedSlopes) {
   EXPECT_LT(std::fabs(crest / below - 1), std::fabs(factor * crest / below - 1));
 }
 
+// A very thin wedge has its crest at the point next to the leading edge: the
+// crest velocity is the suction peak there, not the trailing-edge velocity.
+GTEST_TEST(SectionSlope, CrestNextToTheLeadingEdgeTakesItsVelocityThere) {
+  section("NACA W S-1-30.0-00.5");
+  IDEAL();
+  State& s = st();
+  ASSERT_NE(slope_at(0.0f, 0.0f), UNUSED);
+  ASSERT_EQ(s.ibh.r(sec::XCREST), s.ibv.r(grid::XPTS + 31));
+  const float v = s.ipower.r(grid::VUP + 31);
+  ASSERT_GT(v, 1.2f);  // the suction peak next to the sharp leading edge
+  const float sv = 1 - v * v;
+  const float mcc =
+      1 / (1.023f - 0.9507f * sv - 0.414f * sv * sv - 0.1506f * sv * sv * sv - 0.0212f * sv * sv * sv * sv);
+  EXPECT_FLOAT_EQ(s.ibh.r(sec::MCRIT), mcc);
+  // Not far from the crest-critical Mach number of the 1 percent wedge.
+  const float thin = mcc;
+  section("NACA W S-1-30.0-01.0");
+  IDEAL();
+  slope_at(0.0f, 0.0f);
+  EXPECT_NEAR(thin, s.ibh.r(sec::MCRIT), 0.1f);
+}
+
 GTEST_TEST(SectionTheory, EveryMachNumberIsDecidedOnItsOwn) {
   section("NACA W 4 0012");
   give_mach({0.3f, 0.9f, 0.5f}, {1e6f, 1e6f, 1e6f});
@@ -223,13 +245,19 @@ GTEST_TEST(SectionTheory, GivenSlopesAndUnknownMachNumbers) {
   ASSERT_FALSE(THEORY().failed());
   EXPECT_EQ(count_of(listing(), "MACH="), 0);
   EXPECT_EQ(st().ibwh.r(sec::CLA0 + 1), 0.1f);
-  // A Mach number still open (the case gives speeds) is left open.
-  section("NACA W 4 0012");
+  // A Mach number still open (the case gives speeds) gets the incompressible
+  // slope: the lifting-surface methods need a section slope at every Mach
+  // index.
+  section("NACA W 4 2412");
   give_mach({UNUSED, 0.3f});
   ASSERT_FALSE(THEORY().failed());
-  EXPECT_EQ(st().ibwh.r(sec::CLA0 + 1), UNUSED);
-  EXPECT_NE(st().ibwh.r(sec::CLA0 + 2), UNUSED);
-  EXPECT_TRUE(std::isfinite(st().ibwh.r(sec::CLA0 + 2)));
+  const float open = st().ibwh.r(sec::CLA0 + 1);
+  EXPECT_TRUE(std::isfinite(open));
+  EXPECT_EQ(open, st().ibwh.r(sec::CLA0));
+  EXPECT_TRUE(std::isfinite(st().ibh.r(sec::XAC + 1)));
+  EXPECT_NE(st().ibh.r(sec::XAC + 1), UNUSED);
+  EXPECT_GT(st().ibwh.r(sec::CLA0 + 2), open);
+  EXPECT_EQ(count_of(listing(), "0                         MACH= 0.0000 LIFT-CURVE-SLOPE ="), 1);
 }
 
 GTEST_TEST(SectionTheory, SlopeFailureStopsTheRunAfterThePage) {

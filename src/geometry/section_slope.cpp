@@ -115,7 +115,9 @@ void crest(const Grid& g, float q, float c0) {
     xc = between(q, slope_up(k + 1), slope_up(k), g.x[k + 1], g.x[k]);
   s.ibh.set(sec::XCREST, xc);
 
-  float vc = w.r(grid::VUP + 1);
+  // A crest at the first point from the leading edge has no point ahead of
+  // it: the crest velocity is that point's own.
+  float vc = w.r(grid::VUP + grid::N - 1);
   for (int j = 1; j <= grid::N - 1; ++j) {
     if (g.x[j] < xc) {
       vc = j == 1 ? w.r(grid::VUP + 1)

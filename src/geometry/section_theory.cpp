@@ -214,13 +214,13 @@ SectionFault THEORY() {
 
   // Each Mach number is decided on its own: at or above the crest-critical
   // Mach number a missing slope takes the slope there, below it the slope is
-  // computed. A Mach number not yet known (given by speed) is left open.
+  // computed. A Mach number not yet known (the case gives speeds) holds the
+  // not-given marker, which the slope takes as the incompressible limit.
   const int nmach = std::clamp(round_count(s.flgtcd.r(flgtcd::NMACH)), 0, sec::kMaxMach);
   const float chord = s.ibody.r(sec::REFCHORD);
   bool exceeded = false, failed = false;
   for (int i = 1; i <= nmach; ++i) {
     float m = s.flgtcd.r(flgtcd::MACH + i - 1);
-    if (m == UNUSED) continue;
     float re = s.flgtcd.r(flgtcd::RNNUB + i - 1) * chord;
     bool above = m >= mcc;
     if (above) exceeded = true;
