@@ -99,7 +99,8 @@ void surface_branch(const Branch& b, float station) {
   b.fact.set(0, (ssp - b.in.r(surfi::SSPNE)) / ssp);
   BODOWG(Reals(s.bdata.from(bdata::ALPHAB), static_cast<std::size_t>(n)), station, *b.radius, ssp,
          b.g.r(surf::TAPEXP), MutReals(b.fact.from(1), 20), MutReals(b.fact.from(21), 20), n);
-  WBDRAG(b.g, b.d, b.w, b.comb, s.ibody.span(), b.surf, s.exper.ival(exper::IXBODY), b.ixsurf);
+  WBDRAG(b.g, b.d, b.w, b.comb, s.ibody.span(), b.surf, s.exper.ival(exper::IXBODY),
+         s.exper.ival(b.ixsurf));
   WBLIFT(b.g, b.width, b.inc, b.w, b.comb, b.fact, s.ibody.span(), b.surf, b.in);
   WbcmArgs a;
   a.g = b.g;
