@@ -303,15 +303,13 @@ constexpr std::size_t CLEH = 258;    // 258-277 tail lift from the slipstream do
 constexpr std::size_t SWREC = 278;   // 278-283 angle record of the immersed sweep
 }  // namespace pw
 
-// Whole-record words read by the method.
-constexpr std::size_t kCfBody = 91;  // BDATA: body skin-friction coefficient
-constexpr std::size_t kSwetB = 92;   // BDATA: body wetted area
-constexpr std::size_t kCfWing = 60;  // WHAERO: wing, tail, fin skin friction (with the next word)
-constexpr std::size_t kCfWingOut = 62;
-constexpr std::size_t kCfHt = 166;
-constexpr std::size_t kCfVt = 221;
-constexpr std::size_t kCdlWing = 86; // WHAERO: wing drag due to lift, 86-105
-constexpr std::size_t kClhTail = 109; // WBHCAL: lift of the horizontal tail, 109-128
+// Skin-friction coefficient of a surface in its drag area: word 9 (one panel)
+// or 10 (inboard panel), one of them UNUSED, and word 11 (outboard panel).
+constexpr std::size_t kCf = 9;
+constexpr std::size_t kCfWing = whaero::D + kCf;
+constexpr std::size_t kCfWingOut = whaero::D + kCf + 2;
+constexpr std::size_t kCfHt = whaero::DHT + kCf;
+constexpr std::size_t kCfVt = whaero::DVT + kCf;
 
 // Mean-aerodynamic-chord factor of a trapezoid of taper l.
 float mac_factor(float l) { return 2.0f / 3.0f * (l * l + l + 1.0f) / (l + 1.0f); }
@@ -523,7 +521,7 @@ void PRPWEF() {
   if (n != 2.0f) {
     p.set(pw::CDSF, k * (p.r(pw::SIMM) * cfw + p.r(pw::SHIMM) * cfh +
                          0.5f * cfv * s.vtdata.r(vtdata::VT + surf::SEXP) +
-                         s.bdata.r(kCfBody) * s.bdata.r(kSwetB)));
+                         s.bdata.r(bdata::CFBODY) * s.bdata.r(bdata::SWETB)));
   } else {
     p.set(pw::CDSF, k * p.r(pw::SIMM) * (yp > w.si ? wa.r(kCfWingOut) : cfw));
   }
@@ -569,7 +567,7 @@ void PRPWEF() {
   const int na = angle_count();
   const float cla1 = s.iwing.r(iom::CLA);
   const Reals al(s.flgtcd.from(flgtcd::ALSCHD), static_cast<std::size_t>(na));
-  const Reals clh(s.wbhcal.from(kClhTail), static_cast<std::size_t>(na));
+  const Reals clh(s.wbhcal.from(wbhcal::CLTB), static_cast<std::size_t>(na));
   for (int i = 0; i < na; ++i) {
     const std::size_t k1 = static_cast<std::size_t>(i);
     const float alpha = al[k1];
@@ -666,7 +664,7 @@ void PRPWEF() {
     } else {
       p.set(pw::KDIP, 0.0f);
     }
-    const float cdl = s.whaero.r(kCdlWing + k1);
+    const float cdl = s.whaero.r(whaero::D + whaero::CDL + k1);
     p.set(pw::CDLP, cdl * p.r(pw::KDIP));
     s.ipower.set(iom::CD + k1, p.r(pw::CDSF) + p.r(pw::CDLP) - cdl);
   }
