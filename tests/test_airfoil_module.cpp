@@ -107,6 +107,22 @@ GTEST_TEST(AirfoilModule, DesignationCardFillsTheOpenWords) {
   EXPECT_EQ(s.ibwhv.ival(sec::CAMB), 0);
 }
 
+// A 5-digit section whose first digit is 0 has a flat mean line: it is
+// symmetric, like 0012, not cambered by its mean-line parameter.
+GTEST_TEST(AirfoilModule, FlatFiveDigitMeanLineIsNotCambered) {
+  for (const char* card : {"NACA W 5 03012", "NACA W 5 03012-33"}) {
+    fresh_case();
+    give_planform(1);
+    give_card(1, card);
+    give_mach({0.3f}, {2e6f});
+    M50O62();
+    WordSpan r = st().wingi.span();
+    EXPECT_FALSE(r.lval(surfi::CAMBER)) << card;
+    EXPECT_EQ(r.r(surfi::YCM), 0.0f) << card;
+    EXPECT_NEAR(r.r(surfi::CM0), 0.0f, 1e-5f) << card;
+  }
+}
+
 GTEST_TEST(AirfoilModule, NotStraightTaperedGetsOneUniformSection) {
   fresh_case();
   give_planform(2, "DOUB");

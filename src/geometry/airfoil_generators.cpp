@@ -312,6 +312,18 @@ SectionFault five_digit_line(int d1, int d2, int d3, FiveDigitLine& line) {
 // ---------------------------------------------------------------------------
 // Generators.
 
+namespace {
+
+// Camber presets of a 5-digit section: the mean-line parameter and the
+// position of maximum camber, which the scan of the mean line replaces. A
+// first digit 0 gives a flat mean line: no camber.
+void preset_camber(const FiveDigitLine& line, int d1) {
+  st().ibwhv.set(sec::YCMAX, d1 == 0 ? 0.0f : line.m);
+  st().ibwhv.set(sec::XC, line.p);
+}
+
+}  // namespace
+
 SectionFault COORD4() {
   FourDigitLine line{0.01f * dig(1), 0.1f * dig(2)};
   float t = 0.1f * dig(3) + 0.01f * dig(4) + 0.001f * dig(5) + 0.0001f * dig(6);
@@ -340,8 +352,7 @@ SectionFault COORD5() {
   if (f.failed()) return f;
   float t = 0.1f * dig(4) + 0.01f * dig(5) + 0.001f * dig(6) + 0.0001f * dig(7);
   preset(1.1019f * t * t, t);
-  st().ibwhv.set(sec::YCMAX, line.m);
-  st().ibwhv.set(sec::XC, line.p);
+  preset_camber(line, dig(1));
   generate(1, sec::kStations, [t](float x) { return thickness4(t, x); }, line);
   return {};
 }
@@ -354,8 +365,7 @@ SectionFault CORD5M() {
   ModifiedThickness th = modified4(t, dig(7), 0.1f * dig(8));
   if (!th.fit()) return kUnfitted;
   preset(th.a0 * th.a0 / 2.0f, t);
-  st().ibwhv.set(sec::YCMAX, line.m);
-  st().ibwhv.set(sec::XC, line.p);
+  preset_camber(line, dig(1));
   generate(1, sec::kStations, [&th](float x) { return th.y(x); }, line);
   return {};
 }
