@@ -138,8 +138,8 @@ TEST_F(LookupTest, TbfunxDescendingTableReadInOrder) {
   EXPECT_EQ(messages()[0][2], "-0.10000E+01 0.30000E+01 0.00000E+00 1 0");
 }
 
-// Tables that leave the Parts' value undefined give defined values and never
-// read outside the table (the sanitizer build checks the reads).
+// Tables whose ordinary lookup would divide by zero or index past their end
+// give defined values and never read outside the table (the sanitizer build checks the reads).
 TEST_F(LookupTest, DegenerateTablesGiveDefinedValues) {
   const float none[1] = {0};
   const float one_x[] = {1}, one_y[] = {4};
