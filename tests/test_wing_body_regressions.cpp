@@ -69,7 +69,7 @@ TEST_F(Regressions, EveryRangeBoundIsInsideAndBeyondItOutside) {
                           {6, 0.0f, 0.015f}, {7, -9.4f, UNUSED}, {8, 0.0f, 0.0263f},
                           {9, 0.0f, 0.45f}};
   float re = 0.0f;
-  const float base = moment(kInside, re);
+  ASSERT_NE(moment(kInside, re), -7.0f);
   for (const Bound& b : bounds) {
     for (float v : {b.lo, b.hi}) {
       Params p = kInside;
