@@ -38,6 +38,20 @@ Ran run_program(const fs::path& dir, const std::string& answers) {
   return {WEXITSTATUS(rc), out};
 }
 
+// Writes the deck as deck.inp in the folder and runs the program there.
+Ran run_deck(const fs::path& dir, const std::string& deck, const std::string& answers) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "deck.inp") << deck;
+  return run_program(dir, answers);
+}
+
+std::string file_text(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 fs::path scratch_dir(const std::string& name) {
   fs::path d = fs::temp_directory_path() / ("veldor_test_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(d);
@@ -53,18 +67,13 @@ void record_pair() {
 
 GTEST_TEST(Dialogue, RetriesUnopenableNameThenRuns) {
   fs::path d = scratch_dir("retry");
-  fs::create_directories(d);
-  std::ofstream(d / "deck.inp") << " $FLTCON NMACH=1.0,MACH=0.5$\n";
-  Ran r = run_program(d, "no/such/file.inp\ndeck.inp\n");
+  Ran r = run_deck(d, " $FLTCON NMACH=1.0,MACH=0.5$\n", "no/such/file.inp\ndeck.inp\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(" Veldor\n"), std::string::npos);
   EXPECT_NE(r.out.find(" Enter the input file name:"), std::string::npos);
   EXPECT_NE(r.out.find(" Unable to open this file. Try again"), std::string::npos);
   ASSERT_TRUE(fs::exists(d / "veldor.out"));
-  std::ifstream in(d / "veldor.out");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string listing = ss.str();
+  const std::string listing = file_text(d / "veldor.out");
   EXPECT_NE(listing.find(" Preparing to start the big loop\n At 1000\n"), std::string::npos);
   EXPECT_NE(listing.find("END OF JOB."), std::string::npos);
   EXPECT_TRUE(fs::exists(d / "for013.dat"));
@@ -88,6 +97,26 @@ GTEST_TEST(Dialogue, EndOfTerminalInputAfterBadNameEnds) {
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("Unable to open this file. Try again"), std::string::npos);
   EXPECT_FALSE(fs::exists(d / "veldor.out"));
+  fs::remove_all(d);
+}
+
+GTEST_TEST(Dialogue, FatalStopEndsWithNonZeroStatusAfterTheListingIsClosed) {
+  fs::path d = scratch_dir("fatal");
+  // A namelist input error stops the whole run.
+  Ran r = run_deck(d, " $FLTCON NMACH=1.0,MACH\n", "deck.inp\n");
+  EXPECT_NE(r.status, 0);
+  const std::string listing = file_text(d / "veldor.out");
+  EXPECT_NE(listing.find("EXECUTION TERMINATING DUE TO NAMELIST ERROR."), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("END OF JOB."), std::string::npos);
+  fs::remove_all(d);
+}
+
+GTEST_TEST(Dialogue, ListingThatCannotBeCreatedIsAFailure) {
+  fs::path d = scratch_dir("nolisting");
+  fs::create_directories(d / "veldor.out");  // a folder in the listing's place
+  Ran r = run_deck(d, " $FLTCON NMACH=1.0,MACH=0.5$\n", "deck.inp\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find(" Unable to create the file veldor.out"), std::string::npos) << r.out;
   fs::remove_all(d);
 }
 

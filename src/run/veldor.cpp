@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "blocks/state.hpp"
 #include "geometry/geometry.hpp"
@@ -68,12 +69,20 @@ void startup_pages() {
   put(kListing, "(30X,60(1H*))");
 }
 
-void open_files() {
+// Opens the listing, the scratch files and the plot files; false, after
+// telling the terminal, when a named file cannot be created.
+bool open_files(std::ostream& out) {
   Units& u = st().units;
-  u.open_replace(kListing, "veldor.out");
   for (int unit = kExprCards; unit <= kExtrap; ++unit) u.open_scratch(unit);
-  u.open_replace(kPlot13, "for013.dat");
-  u.open_replace(kPlot14, "for014.dat");
+  static constexpr std::pair<int, const char*> kNamed[] = {
+      {kListing, "veldor.out"}, {kPlot13, "for013.dat"}, {kPlot14, "for014.dat"}};
+  bool ok = true;
+  for (const auto& [unit, name] : kNamed) {
+    if (u.open_replace(unit, name)) continue;
+    terminal_line(out, std::string("Unable to create the file ") + name);
+    ok = false;
+  }
+  return ok;
 }
 
 void run_state_once() {
@@ -221,7 +230,10 @@ void CLOSEFILES() {
 int VELDOR(std::istream& in, std::ostream& out) {
   try {
     if (!open_input(in, out)) return 0;
-    open_files();
+    if (!open_files(out)) {
+      CLOSEFILES();
+      return 1;
+    }
     startup_pages();
     run_state_once();
     st().units.rewind(kExtrap);
