@@ -11,6 +11,13 @@ void MAIN01();  // subsonic pass of the flight condition
 void MAIN02();  // ground effect
 void M14O16();  // low-aspect-ratio wing-body method
 
+// Sideslip geometry and derivatives of the condition, run by the transonic
+// pass as well: at a transonic condition only the body terms of the
+// wing-body and body-horizontal tail side force and yawing moment are
+// computed, the other sideslip derivatives left "NDM".
+void M29O35();
+void M17O21();
+
 // Zero-Mach lift pass of one surface: its surface record (whole) and part B
 // (from word 195), the section slope CLALPA(1), the section maximum lift
 // CLMAX(1), the low-speed maximum lift CLMAXL and the Mach-0 slope CLAMO of its
