@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "case_fixture.hpp"
+#include "run/dispatch.hpp"
 #include "run/run.hpp"
 #include "run/veldor.hpp"
 
@@ -298,4 +300,91 @@ GTEST_TEST(Resets, PerPassResets) {
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 51);
   EXPECT_EQ(s.powr.r(0), 7.0f);
   EXPECT_EQ(s.iwing.r(1), 7.0f);
+}
+
+namespace {
+
+// What the passes of a condition see of the once-per-case steps.
+struct Seen {
+  std::string pass;
+  int trim_card, trim_active;
+  float rougfc, blref;
+};
+std::vector<Seen>& seen() {
+  static std::vector<Seen> v;
+  return v;
+}
+template <const char* Name>
+void look() {
+  const State& s = st();
+  seen().push_back({Name, s.flolog.ival(flolog::LTRIM), s.flolog.ival(flolog::LTRIMA),
+                    s.option.r(option::ROUGFC), s.option.r(option::BLREF)});
+}
+void nothing() {}
+constexpr char kSubsonic[] = "MAIN01", kDevices[] = "MAIN05";
+constexpr DispatchRoutes kLook = {&nothing, &nothing,        &look<kSubsonic>, &nothing, &nothing,
+                                  &nothing, &nothing,        &nothing,         &look<kDevices>,
+                                  &nothing, &nothing,        &nothing,         &nothing,
+                                  &nothing, &nothing};
+
+}  // namespace
+
+GTEST_TEST(CaseLoop, OncePerCaseStepsBeforeTheConditions) {
+  const std::string tail =
+      " $HTPLNF CHRDTP=2.2,SSPNE=5.6,SSPN=6.2,CHRDR=3.6,SAVSI=8.0,CHSTAT=0.25,TYPE=1.0$\n"
+      " $HTSCHR TOVC=0.09,XOVC=0.30,CLALPA=0.100,CLMAX=1.0,CLMAXL=1.0$\n";
+  const std::string deck =
+      // A TRIM card in a case with ASYFLP has no effect.
+      "TRIM\n"
+      " $FLTCON NMACH=1.0,MACH=0.3,ALT=0.0,NALPHA=1.0,ALSCHD=0.0$\n"
+      " $SYNTHS XCG=10.0,XH=20.0$\n" + tail +
+      " $ASYFLP STYPE=4.0,NDELTA=1.0,DELTAL=5.0,DELTAR=-5.0,SPANFI=1.0,SPANFO=5.0,\n"
+      "   CHRDFI=0.5,CHRDFO=0.4$\n"
+      "NEXT CASE\n"
+      // Without ASYFLP it starts the high-lift pass with trim active.
+      "TRIM\n"
+      " $FLTCON NMACH=1.0,MACH=0.3,ALT=0.0,NALPHA=1.0,ALSCHD=0.0$\n"
+      " $SYNTHS XCG=10.0,XH=20.0$\n" + tail +
+      "NEXT CASE\n"
+      // A zero roughness and a case without wing and BLREF; experimental data.
+      " $FLTCON NMACH=1.0,MACH=0.3,ALT=0.0,NALPHA=1.0,ALSCHD=0.0$\n"
+      " $OPTINS ROUGFC=0.0$\n"
+      " $SYNTHS XCG=10.0$\n"
+      " $EXPR01 CLW=1.0$\n"
+      "NEXT CASE\n";
+  const fs::path dir = scratch_dir("caseloop");
+  fs::create_directories(dir);
+  std::ofstream(dir / "deck.inp") << deck;
+  const fs::path here = fs::current_path();
+  fs::current_path(dir);
+  reset_state();
+  st().run.routes = &kLook;
+  seen().clear();
+  std::istringstream in("deck.inp\n");
+  std::ostringstream term;
+  const int status = VELDOR(in, term);
+  fs::current_path(here);
+  const std::string out = file_text(dir / "veldor.out");
+  fs::remove_all(dir);
+  EXPECT_EQ(status, 0);
+
+  ASSERT_EQ(seen().size(), 5u) << out;
+  EXPECT_EQ(seen()[0].pass, "MAIN01");
+  EXPECT_EQ(seen()[1].pass, "MAIN05");
+  EXPECT_EQ(seen()[1].trim_card, 0);
+  EXPECT_EQ(seen()[1].trim_active, 0);
+  EXPECT_EQ(seen()[2].pass, "MAIN01");
+  EXPECT_EQ(seen()[3].pass, "MAIN05");
+  EXPECT_EQ(seen()[3].trim_card, 1);
+  EXPECT_EQ(seen()[3].trim_active, 1);
+  EXPECT_EQ(seen()[4].pass, "MAIN01");
+  EXPECT_EQ(seen()[4].rougfc, 0.16e-3f);
+  EXPECT_EQ(seen()[4].blref, NOTAPL);  // 2 x SSPN of a wing not given
+  EXPECT_FLOAT_EQ(seen()[2].blref, NOTAPL);
+  // The trace after the experimental-data count only in the case with EXPR;
+  // "At 1000" once per run.
+  using fixture::count_of;
+  EXPECT_EQ(count_of(out, " Return to main program from M34O42\n"), 1) << out;
+  EXPECT_EQ(count_of(out, " At 1000\n"), 1);
+  EXPECT_EQ(count_of(out, " Return to main program from M01O01\n"), 3);
 }
