@@ -5,6 +5,7 @@
 // element given twice takes the later value.
 #include "run/experimental.hpp"
 
+#include <array>
 #include <string>
 
 #include "blocks/state.hpp"
@@ -24,6 +25,13 @@ const NameTable& expr_table() { return *table_of_kind(nlkind::EXPR); }
 
 // The start card of an EXPR namelist: "$EXPR" in columns 2-6, column 7 blank.
 bool expr_start(const Card& c) { return c.at(2) == kLead && TEST(c, 3, "EXPR"); }
+
+// A card onto the per-Mach card file as twenty 4-character words.
+void copy_card(const Card& card) {
+  std::array<fmt::Value, 20> words;
+  for (std::size_t k = 0; k < words.size(); ++k) words[k] = fmt::A(card.text().substr(4 * k, 4));
+  put(kMachExpr, "(20A4)", words);
+}
 
 }  // namespace
 
@@ -89,7 +97,7 @@ void EXPDAT() {
     const bool here = nn == imach;
     if (here) e.seti(exper::NEXPRM, e.ival(exper::NEXPRM) + 1);
     for (std::int32_t c = 0; c < cards && u.read(kExprCards, record); ++c)
-      if (here) put(kMachExpr, "(20A4)", {fmt::A(Card::of(record).text())});
+      if (here) copy_card(Card::of(record));
   }
 
   if (e.ival(exper::NEXPRM) > 0) {
