@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "golden_page.hpp"
 #include "geometry/geometry.hpp"
 #include "output/io.hpp"
 #include "run/run.hpp"
@@ -85,23 +86,8 @@ void run_condition(WordSpan block) {
   MAIN01();
 }
 
-std::vector<std::string> expected(const char* file) {
-  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/" + file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-void compare(const std::vector<std::string>& want) {
-  const auto got = st().units.records(kListing);
-  ASSERT_FALSE(want.empty());
-  for (std::size_t k = 0; k < std::max(want.size(), got.size()); ++k)
-    EXPECT_EQ(k < got.size() ? got[k] : "<none>", k < want.size() ? want[k] : "<none>")
-        << "record " << k + 1;
-}
+using golden::compare;
+using golden::expected;
 
 GTEST_TEST(SubsonicPages, WingAlonePage) {
   small_case(false);

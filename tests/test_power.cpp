@@ -1,0 +1,300 @@
+// Propeller and jet power effects: momentum theory, the method's switches and
+// guards, the jet-downwash contour lookup, and a power-on page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "golden_page.hpp"
+#include "output/pages.hpp"
+#include "power_fixture.hpp"
+#include "subsonic/power.hpp"
+#include "subsonic/steps.hpp"
+
+namespace veldor {
+namespace {
+
+using namespace powertest;
+
+// One propeller on the centreline, 6 ft ahead of the wing apex, on the wing's
+// height, with the wing-alone lift, slope and drag due to lift filled in.
+void propeller(bool tail, float n = 1.0f) {
+  configuration(tail);
+  free_air(tail);
+  State& s = st();
+  s.flolog.seti(flolog::LPROP, 1);
+  Power& p = s.power;
+  p.set(power::AIETLP, 0.0f);
+  p.set(power::NENGSP, n);
+  p.set(power::THSTCP, 0.1f);
+  p.set(power::PHALOC, 2.0f);
+  p.set(power::PHVLOC, -1.0f);
+  p.set(power::PRPRAD, 3.0f);
+  p.set(power::BWAPR3, 0.5f);
+  p.set(power::BWAPR6, 0.4f);
+  p.set(power::BWAPR9, 0.2f);
+  p.set(power::NOPBPE, 3.0f);
+  p.set(power::BAPR75, 25.0f);
+  p.set(power::YP, n == 2.0f ? 9.0f : 0.0f);
+  p.setl(power::CROT, false);
+  s.wingd.set(surf::ALPH0, -2.0f);
+  s.wingd.set(surf::CD0SRF, 0.007f);
+  s.iwing.set(iom::CLA, 0.075f);
+  s.whaero.set(whaero::D + 9, 0.003f);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const float cl = s.iwing.r(iom::CL + i);
+    s.whaero.set(whaero::D + whaero::CDL + i, 0.05f * cl * cl);
+  }
+  if (tail)
+    for (std::size_t i = 0; i < 5; ++i) s.wbhcal.set(wbhcal::CLTB + i, 0.012f * alpha(i));
+}
+
+// The slipstream's dynamic pressure rises by T / (q pi R^2) = 8 T' / pi
+// (momentum theory, T' the thrust coefficient on the disc); the skin friction
+// of the immersed wing grows in that ratio.
+GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
+  for (float n : {1.0f, 2.0f}) {
+    propeller(false, n);
+    // The immersion of the condition, before the per-angle immersions.
+    st().flgtcd.set(flgtcd::NALPHA, 0.0f);
+    PRPWEF();
+    const float simm = st().powr.r(187);
+    st().flgtcd.set(flgtcd::NALPHA, 5.0f);
+    M13O15();
+    const State& s = st();
+    const double r = 3.0, tc = 0.1, sref = 200.0;
+    const double tdisc = tc * sref / (8 * r * r);
+    EXPECT_NEAR(s.powr.r(197), tdisc, 1e-6);
+    const double dq = tc * sref / (M_PI * r * r);  // T / (q pi R^2)
+    EXPECT_NEAR(8 * tdisc / M_PI, dq, 1e-12);
+    ASSERT_GT(simm, 0.0f) << n;  // immersed wing area
+    EXPECT_NEAR(s.powr.r(204), dq * simm * 0.003 / sref, 1e-7) << n;
+    EXPECT_NEAR(s.powr.r(205), 0.007 + s.powr.r(204), 1e-7);
+    EXPECT_EQ(s.overly.ival(overly::IOVLY), 13);
+    // The increments are complete for every angle, the direct thrust lift
+    // N THSTCP sin(alpha) among them.
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_NEAR(s.powr.r(i), n * tc * std::sin(alpha(i) * M_PI / 180), 1e-6);
+      for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w;
+      const double a = alpha(i) * M_PI / 180;
+      EXPECT_NEAR(s.ipower.r(iom::CN + i),
+                  s.ipower.r(iom::CL + i) * std::cos(a) + s.ipower.r(iom::CD + i) * std::sin(a),
+                  1e-6);
+    }
+  }
+}
+
+GTEST_TEST(PropellerPower, NormalForceFactorAndBladeChart) {
+  propeller(false);
+  PRPWEF();
+  // 262, 262 and 135 times the blade widths, times the blades, over the radius.
+  EXPECT_FLOAT_EQ(st().power.r(power::ENGFCT), (262 * 0.5f + 262 * 0.4f + 135 * 0.2f) * 3 / 3);
+  st().power.set(power::ENGFCT, 100.0f);
+  PRPWEF();
+  EXPECT_EQ(st().power.r(power::ENGFCT), 100.0f);
+  struct Case {
+    float blades;
+    bool crot;
+    float want;
+  };
+  for (const Case& c : {Case{6, true, 0.3305f}, Case{5, true, 0.2375f}, Case{6, false, 0.275f}}) {
+    propeller(false);
+    st().power.set(power::NOPBPE, c.blades);
+    st().power.setl(power::CROT, c.crot);
+    PRPWEF();
+    EXPECT_NEAR(st().powr.r(192), c.want, 1e-5) << c.blades << c.crot;
+  }
+}
+
+// A slipstream that passes more than R above the wing immerses none of it:
+// no wing slipstream lift, no immersed-wing moment, and nothing undefined,
+// for one propeller and for two.
+GTEST_TEST(PropellerPower, SlipstreamMissingTheWingImmersesNothing) {
+  for (float n : {1.0f, 2.0f}) {
+    propeller(true, n);
+    st().power.set(power::PHVLOC, 12.0f);
+    M13O15();
+    const State& s = st();
+    EXPECT_EQ(s.powr.r(218), 0.0f) << n;            // half-width at the wing
+    EXPECT_EQ(s.powr.r(217), 2.0f) << n;            // held at ZW + R
+    EXPECT_EQ(s.powr.r(122), 0.0f) << n;            // immersed zero-lift moment
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(s.powr.r(42 + i), 0.0f);
+      EXPECT_EQ(s.powr.r(62 + i), 0.0f);
+      for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << n << " " << w << " " << i;
+    }
+  }
+}
+
+// Ahead of the wing by more than a quarter chord the upwash acts, and a
+// centreline more than R above the wing is held at R above it.
+GTEST_TEST(PropellerPower, SlipstreamCentrelineHeldAtOneRadiusAboveTheWing) {
+  propeller(false);
+  State& s = st();
+  s.power.set(power::AIETLP, 30.0f);  // the slipstream climbs steeply to the wing
+  M13O15();
+  ASSERT_NE(s.powr.r(21), -1.0f);
+  EXPECT_FLOAT_EQ(s.powr.r(217), s.syntss.r(syntss::ZW) + 3.0f);
+  EXPECT_EQ(s.powr.r(218), 0.0f);
+  EXPECT_EQ(s.powr.r(42 + 4), 0.0f);  // the single slipstream stays off the exposed wing
+}
+
+// Where the wing lift is exactly zero the induced-drag ratio is zero: the
+// increment is the skin-friction drag less the free-air drag due to lift.
+GTEST_TEST(PropellerPower, ZeroWingLiftGivesNoInducedDragRatio) {
+  propeller(false);
+  State& s = st();
+  s.iwing.set(iom::CL + 1, 0.0f);
+  s.whaero.set(whaero::D + whaero::CDL + 1, 0.002f);
+  s.flgtcd.set(flgtcd::NALPHA, 2.0f);  // the zero-lift angle is the last one computed
+  M13O15();
+  EXPECT_EQ(s.powr.r(253), 0.0f);
+  EXPECT_FLOAT_EQ(s.ipower.r(iom::CD + 1), s.powr.r(204) - 0.002f);
+}
+
+// Jet: a sonic jet expands first, a far subsonic jet uses the far-field
+// chart only, and the drag increment is zero.
+void jet(bool tail) {
+  configuration(tail);
+  free_air(tail);
+  State& s = st();
+  s.flolog.seti(flolog::LJET, 1);
+  Power& p = s.power;
+  p.set(power::AIETLJ, 0.0f);
+  p.set(power::NENGSJ, 1.0f);
+  p.set(power::THSTCJ, 0.2f);
+  p.set(power::JIALOC, 4.0f);
+  p.set(power::JEVLOC, 0.0f);
+  p.set(power::JEALOC, 24.0f);
+  p.set(power::JINLTA, 2.0f);
+  p.set(power::JEANGL, 10.0f);
+  p.set(power::JEVELO, 900.0f);
+  p.set(power::AMBTMP, 519.0f);
+  p.set(power::JESTMP, 900.0f);
+  p.set(power::JELLOC, 0.0f);
+  p.set(power::JETOTP, 5000.0f);
+  p.set(power::AMBSTP, 2116.0f);
+  p.set(power::JERAD, 0.8f);
+  s.iht.set(iom::CLA, 0.05f);
+  s.wingd.set(surf::ALPH0, -2.0f);
+}
+
+GTEST_TEST(JetPower, JetClassesAndIncrements) {
+  struct Case {
+    float velo, jealoc;
+    bool sonic, far;
+  };
+  for (const Case& c : {Case{900, 24, false, false}, Case{900, 10, false, true},
+                        Case{49.0f * std::sqrt(519.0f), 24, true, false}}) {
+    jet(true);
+    State& s = st();
+    s.power.set(power::JEVELO, c.velo);
+    s.power.set(power::JEALOC, c.jealoc);
+    M30O36();
+    EXPECT_EQ(s.powr.r(64) != UNUSED, c.sonic) << c.velo;  // expansion radius ratio
+    EXPECT_EQ(s.powr.r(61) != UNUSED, c.far) << c.jealoc;  // far-field chart
+    EXPECT_EQ(s.powr.r(53) != UNUSED, !c.far);            // jet parameter
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(s.ipower.r(iom::CD + i), 0.0f);
+      EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(1 + i) + s.powr.r(26 + i) + s.powr.r(72 + i),
+                  1e-6);
+      EXPECT_TRUE(std::isfinite(s.ipower.r(iom::CM + i)));
+    }
+  }
+  // Without a tail: thrust lift plus inlet lift, thrust moment plus inlet moment.
+  jet(false);
+  M30O36();
+  const State& s = st();
+  for (std::size_t i = 0; i < 5; ++i) {
+    const double a = alpha(i) * M_PI / 180;
+    EXPECT_NEAR(s.powr.r(1 + i), 0.2 * std::sin(a), 1e-6);
+    EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(1 + i) + s.powr.r(26 + i), 1e-7);
+    EXPECT_NEAR(s.ipower.r(iom::CM + i), s.powr.r(93) + s.powr.r(114 + i), 1e-7);
+  }
+}
+
+// An inlet behind the wing reads the upwash chart at its end, not beyond it
+// on the parabola through the last points.
+GTEST_TEST(JetPower, InletBehindTheWingHoldsTheUpwashChart) {
+  jet(false);
+  State& s = st();
+  s.power.set(power::JIALOC, 30.0f);
+  M30O36();
+  const float ar = s.wingd.r(surf::ARTHEO);
+  EXPECT_FLOAT_EQ(s.powr.r(23), upwash_gradient(ar, 0.25f, "TEST"));
+  EXPECT_LT(s.powr.r(23), 1.5f);
+}
+
+GTEST_TEST(JetPower, ContourLookup) {
+  // Family of two falling curves labelled 1 and 3, heights 10 and 4 at x = 0,
+  // 12 and 6 at x = 10.
+  const float d[] = {1, 3}, x[] = {0, 10}, z[] = {10, 12, 4, 6};
+  float out = 0;
+  TLINVS(d, x, z, 2, 2, out, 5, 20);  // above the first curve
+  EXPECT_EQ(out, 1.0f);
+  TLINVS(d, x, z, 2, 2, out, -5, 0);  // below the last, ahead of the family
+  EXPECT_EQ(out, 3.0f);
+  TLINVS(d, x, z, 2, 2, out, 5, 8);   // half-way between the curves
+  EXPECT_NEAR(out, 2.0f, 0.01f);
+  TLINVS(d, x, z, 2, 2, out, 50, 9);  // beyond the family, inside its end heights
+  EXPECT_GE(out, 1.0f);
+  EXPECT_LE(out, 3.0f);
+
+  // Chart blends by the jet parameter.
+  float a, b, c, v;
+  FG6115(a, 8, 6, 2);
+  FG6115(b, 8, 6, 4);
+  FG6115(c, 8, 6, 8);
+  FG6115(v, 8, 6, 1);
+  EXPECT_EQ(v, a);
+  FG6115(v, 8, 6, 9);
+  EXPECT_EQ(v, c);
+  FG6115(v, 8, 6, 4.005f);
+  EXPECT_EQ(v, b);
+  FG6115(v, 8, 6, 3);
+  EXPECT_NEAR(v, (a + b) / 2, 1e-6);
+  FG6115(v, 8, 6, 6);
+  EXPECT_NEAR(v, (b + c) / 2, 1e-6);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+}
+
+// The wing-body page with its power-on table: the power-on rows are the
+// free-air rows plus the propeller increments.
+GTEST_TEST(PropellerPower, PowerOnPage) {
+  propeller(false);
+  State& s = st();
+  s.ibw.seti(iom::SELECT, 1);
+  s.ipower.seti(iom::SELECT, 1);
+  for (std::size_t i = 0; i < 5; ++i) {
+    s.ibw.set(iom::CN + i, s.ibw.r(iom::CL + i));
+    s.ibw.set(iom::CA + i, s.ibw.r(iom::CD + i));
+  }
+  s.flgtcd.set(flgtcd::VINF, 335.0f);
+  s.flgtcd.set(flgtcd::ALT, 0.0f);
+  s.flgtcd.set(flgtcd::PINF, 2116.2f);
+  s.flgtcd.set(flgtcd::TINF, 518.7f);
+  M13O15();
+  M12O14();
+  const auto got = s.units.records(kListing);
+  if (std::getenv("VELDOR_WRITE_PAGE")) {
+    std::ofstream o(std::getenv("VELDOR_WRITE_PAGE"));
+    for (const auto& r : got) o << r << (!r.empty() && r.back() == ' ' ? "|" : "") << "\n";
+  }
+  // The power-on lift at zero angle of attack is the free-air lift plus the
+  // propeller increment, and the block itself is left as it was.
+  char cl[16];
+  std::snprintf(cl, sizeof cl, "%.3f", 0.16 + s.ipower.r(iom::CL + 1));
+  EXPECT_EQ(got.at(14).substr(0, 25), std::string("    0.0    0.014    ") + cl);
+  EXPECT_FLOAT_EQ(s.ibw.r(iom::CL + 1), 0.16f);
+  golden::compare(golden::expected("power_on_page.txt"));
+}
+
+}  // namespace
+}  // namespace veldor
