@@ -16,9 +16,9 @@ constexpr double kPi = 3.14159265358979;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-std::string f(const char* spec, double v) {
+std::string f(const char* pattern, double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, spec, v);
+  std::snprintf(buf, sizeof buf, pattern, v);
   return buf;
 }
 

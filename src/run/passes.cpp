@@ -12,6 +12,19 @@ void clear(Record<N>& r) {
   r.fill(0, N - 1, UNUSED);
 }
 
+// The method work records that every static pass starts afresh.
+void clear_work(State& s) {
+  clear(s.whaero);
+  clear(s.whwb);
+  clear(s.wbhcal);
+  clear(s.powr);
+  clear(s.sbeta);
+  clear(s.supbod);
+  clear(s.supwh);
+  clear(s.supwbb);
+  clear(s.supdw);
+}
+
 // The static result words of every block and of IPOWER and IDWASH.
 void clear_results(State& s) {
   s.ibody.fill(1, 400, UNUSED);
@@ -53,15 +66,7 @@ void INITZE() {
   clear(s.htdata);
   clear(s.vtdata);
   clear(s.bdata);
-  clear(s.whaero);
-  clear(s.whwb);
-  clear(s.wbhcal);
-  clear(s.powr);
-  clear(s.sbeta);
-  clear(s.supbod);
-  clear(s.supwh);
-  clear(s.supwbb);
-  clear(s.supdw);
+  clear_work(s);
   clear(s.level2);
   s.level2.seti(level2::IFLAG1, 0);
   s.level2.seti(level2::IFLAG2, 0);
@@ -85,15 +90,7 @@ void INITZE() {
 
 void INITZ1() {
   State& s = st();
-  clear(s.whaero);
-  clear(s.whwb);
-  clear(s.wbhcal);
-  clear(s.powr);
-  clear(s.sbeta);
-  clear(s.supbod);
-  clear(s.supwh);
-  clear(s.supwbb);
-  clear(s.supdw);
+  clear_work(s);
   clear_results(s);
 }
 
