@@ -449,6 +449,33 @@ GTEST_TEST(FormatRead, PositioningRecordsAndReversion) {
   EXPECT_EQ(v[3], 4);
 }
 
+GTEST_TEST(FormatRead, NonFiniteValuesReadBackAsWritten) {
+  // A record written with an infinite or undefined value (a chart variable
+  // gone infinite) reads back, so the records after it are not lost.
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const char* f : {"(E12.5)", "(1PE12.4)", "(F10.3)", "(G12.4)"}) {
+    for (float v : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+      const std::string rec = write_string(f, {R(v)});
+      float x = 0.0f;
+      const Target t = TR(&x);
+      ASSERT_EQ(read_lines(f, {rec}, std::span<const Target>(&t, 1)), ReadStatus::Ok) << f << " '" << rec << "'";
+      if (std::isnan(v)) EXPECT_TRUE(std::isnan(x)) << rec;
+      else EXPECT_EQ(x, v) << rec;
+    }
+  }
+  float x = 0.0f;
+  const Target t = TR(&x);
+  const std::span<const Target> one(&t, 1);
+  EXPECT_EQ(read_lines("(F6.0)", {"  +inf"}, one), ReadStatus::Ok);
+  EXPECT_EQ(x, inf);
+  EXPECT_EQ(read_lines("(F6.0)", {" NaN()"}, one), ReadStatus::Ok);
+  EXPECT_TRUE(std::isnan(x));
+  EXPECT_EQ(read_lines("(F6.0)", {" infin"}, one), ReadStatus::Error);
+  std::int32_t i = 0;
+  const Target ti = TI(&i);
+  EXPECT_EQ(read_lines("(I8)", {"Infinity"}, std::span<const Target>(&ti, 1)), ReadStatus::Error);
+}
+
 GTEST_TEST(FormatRead, EndAndErrors) {
   std::int32_t i = 5;
   const Target t = TI(&i);

@@ -41,6 +41,17 @@ bool parse_real(std::string_view f, bool zero_blanks, int d, int k, double& out)
   std::size_t p = 0;
   bool neg = false;
   if (s[p] == '+' || s[p] == '-') neg = s[p++] == '-';
+  // The writer's infinite and undefined values: "Infinity" or "Inf", "NaN".
+  std::string word = s.substr(p);
+  for (char& c : word) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (word == "INF" || word == "INFINITY") {
+    out = neg ? -HUGE_VAL : HUGE_VAL;
+    return true;
+  }
+  if (word == "NAN" || (word.size() > 4 && word.starts_with("NAN(") && word.back() == ')')) {
+    out = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
   std::string mant;
   int point = -1;
   for (; p < s.size(); ++p) {
