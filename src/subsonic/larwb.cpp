@@ -384,9 +384,11 @@ void M14O16() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 14);
   LOARWB();
-  resolve_forces(s.ibw.span(), angle_count(), "M14O16");
   // Measured values given for the wing-body replace the computed ones, as
-  // after every other method step.
+  // after every other method step: before the normal and axial force and the
+  // slopes are formed from them, and again for the measured slopes.
+  EXSUBT();
+  resolve_forces(s.ibw.span(), angle_count(), "M14O16");
   EXSUBT();
 }
 
