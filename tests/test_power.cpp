@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "golden_page.hpp"
+#include "geometry/geometry.hpp"
 #include "output/pages.hpp"
 #include "power_fixture.hpp"
 #include "subsonic/power.hpp"
@@ -108,6 +109,28 @@ GTEST_TEST(PropellerPower, NormalForceFactorAndBladeChart) {
     st().power.setl(power::CROT, c.crot);
     PRPWEF();
     EXPECT_NEAR(st().powr.r(192), c.want, 1e-5) << c.blades << c.crot;
+  }
+}
+
+// Two engines outboard of the span break of a two-panel wing: the outboard
+// panel's input sweep and skin friction.
+GTEST_TEST(PropellerPower, TwinEnginesOutboardOfTheBreak) {
+  for (float yp : {9.0f, 15.0f}) {
+    propeller(false, 2.0f);
+    State& s = st();
+    s.wingi.set(surfi::SSPNOP, 6.0f);
+    s.wingi.set(surfi::CHRDBP, 5.0f);
+    s.wingi.set(surfi::SAVSO, 30.0f);
+    s.wingd.set(surf::SAVSOR, 30.0f);
+    M02O02();
+    s.whaero.set(whaero::D + 11, 0.005f);
+    s.power.set(power::YP, yp);
+    s.flgtcd.set(flgtcd::NALPHA, 0.0f);  // the immersion of the condition only
+    PRPWEF();
+    const bool out = yp > 12.0f;
+    EXPECT_NEAR(s.powr.r(224), out ? 30.0f : 10.0f, 1e-4) << yp;
+    EXPECT_NEAR(s.powr.r(204), 8 * s.powr.r(197) / M_PI / 200 * s.powr.r(187) * (out ? 0.005 : 0.003),
+                1e-8);
   }
 }
 

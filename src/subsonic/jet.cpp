@@ -231,7 +231,8 @@ void JETPWE() {
   const float xcg = sy.r(syntss::XCG), aliw = sy.r(syntss::ALIW);
   const float sspn = wi.r(surfi::SSPN), so = wi.r(surfi::SSPNOP), si = sspn - so;
   const float cr = wi.r(surfi::CHRDR), cb = wi.r(surfi::CHRDBP), ct = wi.r(surfi::CHRDTP);
-  const bool two = n != 1.0f && so != UNUSED;
+  // A two-panel wing: an outboard panel given (SSPNOP above the not-given marker).
+  const bool two = n != 1.0f && so != UNUSED && so > 10.0f * UNUSED;
   const bool tail = s.flolog.ival(flolog::LHT) == 1;
 
   // Chord at the engine station and the inlet's distance ahead of the wing.
