@@ -5,7 +5,6 @@ namespace veldor {
 
 void M49O61() {}
 void M39O47() {}
-void DMPARY(WordSpan, int, std::string_view, int) {}
 void AUXOUT() {}
 void WPLOT() {}
 
