@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "deck_fixture.hpp"
+
 namespace {
 
 constexpr const char* kDeck =
@@ -40,30 +42,10 @@ constexpr const char* kDeck =
     " $VFSCHR TOVC=0.10,XOVC=0.30,DELTAY=2.5,CLALPA=0.09$\n"
     "NEXT CASE\n";
 
-std::vector<std::string> lines_of(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // The listing of the deck run in a fresh folder.
 std::vector<std::string> run_deck() {
-  namespace fs = std::filesystem;
-  const fs::path dir =
-      fs::temp_directory_path() / ("veldor_lateral_deck_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "deck.inp") << kDeck;
-  std::ofstream(dir / "answers.txt") << "deck.inp\n";
-  const std::string cmd =
-      "cd '" + dir.string() + "' && '" + VELDOR_BINARY + "' < answers.txt > terminal.txt 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  auto out = lines_of(dir / "veldor.out");
-  fs::remove_all(dir);
+  auto out = veldor::testing_deck::run_deck(kDeck, "lateral_deck");
+  EXPECT_FALSE(out.empty());
   return out;
 }
 
@@ -109,7 +91,7 @@ GTEST_TEST(LateralDeck, EveryConfigurationPageLineByLine) {
   const auto pages = pages_of(run_deck());
   ASSERT_FALSE(pages.empty());
   const auto want =
-      lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) / "tests/data/lateral_deck_pages.txt");
+      veldor::testing_deck::lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) / "tests/data/lateral_deck_pages.txt");
   ASSERT_FALSE(want.empty());
   for (std::size_t k = 0; k < std::max(want.size(), pages.size()); ++k)
     EXPECT_EQ(k < pages.size() ? pages[k] : "<none>", k < want.size() ? want[k] : "<none>")

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "deck_fixture.hpp"
 #include "output/io.hpp"
 #include "run/checks.hpp"
 #include "run/run.hpp"
@@ -115,26 +116,11 @@ constexpr const char* kDeck =
     " $OPTINS SREF=113.1,CBARR=12.0,BLREF=12.0$\n"
     "NEXT CASE\n";
 
-std::vector<std::string> lines_of(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 GTEST_TEST(BodyAlonePage, ConeCylinderDeckPrintsItsPage) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("veldor_body_page_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "deck.inp") << kDeck;
-  std::ofstream(dir / "answers.txt") << "deck.inp\n";
-  const std::string cmd = "cd '" + dir.string() + "' && '" + VELDOR_BINARY + "' < answers.txt > terminal.txt 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const auto out = lines_of(dir / "veldor.out");
+  using testing_deck::lines_of;
+  const auto out = testing_deck::run_deck(kDeck, "body_page");
+  ASSERT_FALSE(out.empty()) << "the program did not end normally";
   // The page: from its heading record to the last angle of attack.
   std::size_t first = 0;
   while (first < out.size() && out[first].find("BODY ALONE CONFIGURATION") == std::string::npos) ++first;
@@ -144,7 +130,6 @@ GTEST_TEST(BodyAlonePage, ConeCylinderDeckPrintsItsPage) {
   ASSERT_FALSE(want.empty());
   for (std::size_t k = 0; k < want.size(); ++k)
     EXPECT_EQ(first + k < out.size() ? out[first + k] : "<none>", want[k]) << "record " << k + 1;
-  fs::remove_all(dir);
 }
 
 }  // namespace
