@@ -389,6 +389,41 @@ GTEST_TEST(BodyEdgeCases, BluntNoseCarriesItsPotentialForceAtTheFirstStation) {
   EXPECT_NEAR(s.ibody.r(iom::CMA), s.ibody.r(iom::CLA) * 4.0f / 5.0f, 1e-7f);
 }
 
+GTEST_TEST(BodyEdgeCases, RightAngleHasNoLiftAndKeepsTheNormalForce) {
+  // The drag keeps its zero-lift part at every angle, so the lift resolved
+  // from normal force and drag has no value at 90 degrees.
+  for (bool section : {false, true}) {
+    body_condition(0.3f, 2e6f, {0, 30, 60, 80, 90});
+    set_xcg(4.0f);
+    cone_cylinder(1.0f, 10.0f, 5);
+    st().bodyi.set(bodyi::METHOD, 1.0f);
+    if (section) M04O04(); else M06O06();
+    const State& s = st();
+    const BigBlock& r = s.ibody;
+    const char* name = section ? "section data" : "revolution";
+    EXPECT_EQ(r.r(iom::CL + 4), NOTAPL) << name;
+    EXPECT_EQ(r.r(iom::CA + 4), NOTAPL) << name;
+    // The normal force at 90 degrees is the method's own (times sin 90 in
+    // the drag work words).
+    EXPECT_GT(r.r(iom::CN + 4), r.r(iom::CN + 3)) << name;
+    EXPECT_NEAR(r.r(iom::CN + 4), s.bdata.r(bdata::CNSIN + 4), 1e-5f) << name;
+    // Every value below 90 degrees is a bounded number; the slopes and the
+    // sideslip derivatives that read the lift at 90 degrees have none.
+    for (std::size_t base : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA,
+                             iom::CYB, iom::CNB})
+      for (std::size_t i = 0; i < 5; ++i) {
+        const float v = r.r(base + i);
+        EXPECT_TRUE(v == NOTAPL || (std::isfinite(v) && std::fabs(v) < 1.0e3f))
+            << name << " word " << base + i << " " << v;
+      }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.r(iom::CL + i), NOTAPL) << name << i;
+    for (std::size_t i : {3u, 4u}) {
+      EXPECT_EQ(r.r(iom::CLA + i), NOTAPL) << name << i;
+      EXPECT_EQ(r.r(iom::CYB + i), NOTAPL) << name << i;
+    }
+  }
+}
+
 GTEST_TEST(BodyEdgeCases, ZeroHalfWidthsGiveNoNormalForce) {
   body_condition(0.3f, 2e6f, {0, 10, 20});
   set_body({0, 2, 4, 6, 8, 10}, {0, 0.3f, 0.5f, 0.5f, 0.5f, 0.5f});

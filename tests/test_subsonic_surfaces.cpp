@@ -220,6 +220,57 @@ GTEST_TEST(SubsonicLiftCurve, RightAngleOfAttackGivesNoInfiniteOrUndefinedValue)
   }
 }
 
+GTEST_TEST(SubsonicLiftCurve, CrankedPlanformWithUnsweptInboardEdgeHasNoLiftCurve) {
+  // The linear-range chart is read at the cotangent of the inboard sweep,
+  // which an unswept inboard edge does not have.
+  Planform p;
+  p.type = "CRAN";
+  p.a = 3.0f;
+  wing(p);
+  run_wing({0, 5, 10, 20});
+  for (std::size_t q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(finite_or_marker(R().r(q + i))) << "word " << q + i;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(R().r(iom::CL + i), NOTAPL) << i;
+    EXPECT_EQ(R().r(iom::CN + i), NOTAPL) << i;
+    EXPECT_EQ(R().r(iom::CM + i), NOTAPL) << i;
+  }
+  EXPECT_GT(R().r(iom::CLA), 0.0f);  // the slope of the lift chain stands
+}
+
+GTEST_TEST(SubsonicMoment, SlopesOfACurveWithoutValuesAreNotApplicable) {
+  // A curved planform of low aspect ratio has no angle of maximum lift for
+  // the nonlinear moment: its CM is not applicable, and so are the slopes.
+  Planform p;
+  p.type = "CURV";
+  p.a = 1.5f;
+  p.le = 60.0f;
+  wing(p);
+  run_wing({0, 4, 8, 12, 16});
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(R().r(iom::CM + i), NOTAPL) << i;
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(R().r(iom::CMA + i), NOTAPL) << i;
+    EXPECT_NE(R().r(iom::CLA + i), NOTAPL) << i;  // its lift curve has values
+  }
+  // A value without a number at the last angle takes the slopes that read it.
+  Planform d;
+  d.type = "DOUB";
+  d.a = 2.0f;
+  d.le = 50.0f;
+  wing(d);
+  set_angles({0, 10, 20, 90});
+  M15O17();
+  M03O03();
+  ASSERT_EQ(R().r(iom::CD + 3), NOTAPL);
+  CMALPH(W().span(), W().from(surf::PARTB), st().whaero.sub(0, 51), st().wingi.span(),
+         R().span());
+  ASSERT_EQ(R().r(iom::CM + 3), NOTAPL);
+  M31O37();
+  EXPECT_EQ(R().r(iom::CMA + 2), NOTAPL);
+  EXPECT_EQ(R().r(iom::CMA + 3), NOTAPL);
+  EXPECT_NE(R().r(iom::CMA + 1), NOTAPL);
+}
+
 GTEST_TEST(SubsonicLiftCurve, ZeroMarginToMaximumLiftIsNotApplicable) {
   Planform p;
   p.clmax = 0.0f;

@@ -206,10 +206,9 @@ void BODOPT() {
     b.set(bdata::CMPOT + i, cmp);
     b.set(bdata::CMVIS + i, cmv);
     r.set(iom::CM + i, cmv + cmp + b.r(bdata::CM0));
-    const float a = alpha / RAD, sa = std::sin(a), ca = std::cos(a);
-    const float cl = (cn - cd * sa) / ca;
+    const float cl = body::lift_from_normal(cn, cd, alpha);
     r.set(iom::CL + i, cl);
-    r.set(iom::CA + i, cd * ca - cl * sa);
+    r.set(iom::CA + i, body::axial_force(cd, cl, alpha));
     s.wingd.set(surf::ALOCAL + i, alpha + aliw);
     b.set(bdata::CNSIN + i, cn * sb);
   }

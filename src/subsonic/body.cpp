@@ -12,6 +12,7 @@
 #include "output/io.hpp"
 #include "run/run.hpp"
 #include "subsonic/steps.hpp"
+#include "subsonic/slopes.hpp"
 #include "subsonic/subsonic.hpp"
 
 namespace veldor {
@@ -166,6 +167,17 @@ void zero_lift_drag(float mach, float cf_mach, std::string_view routine) {
   b.set(bdata::CD0B, b.r(bdata::CD0));
 }
 
+float lift_from_normal(float cn, float cd, float alpha) {
+  const float a = alpha / RAD, c = std::cos(a);
+  return std::fabs(c) < 1.0e-6f ? NOTAPL : (cn - cd * std::sin(a)) / c;
+}
+
+float axial_force(float cd, float cl, float alpha) {
+  if (cl == NOTAPL) return NOTAPL;
+  const float a = alpha / RAD;
+  return cd * std::cos(a) - cl * std::sin(a);
+}
+
 void cm0_from_data(std::string_view routine) {
   State& s = st();
   const auto n = static_cast<std::size_t>(angle_count());
@@ -181,18 +193,22 @@ void complete_block(std::string_view routine) {
   const Reals al(s.flgtcd.from(flgtcd::ALSCHD), n);
   const Reals cl(r.from(iom::CL), n), cm(r.from(iom::CM), n);
   const float lref = s.option.r(option::CBARR) / s.option.r(option::BLREF);
+  // A slope without a value leaves its sideslip derivative without one.
+  auto negated = [](float v, float f) { return is_marker(v) ? v : -v * f; };
   for (std::size_t i = 0; i < n; ++i) {
     const float alpha = al[i];
     if (i != 0 || data) {
-      r.set(iom::CLA + i, TBFUNX(alpha, al, cl, 0, 0, "CLAB", routine).dydx);
-      r.set(iom::CMA + i, TBFUNX(alpha, al, cm, 0, 0, "CMAB", routine).dydx);
+      r.set(iom::CLA + i, curve_slope(al, cl, i, "CLAB", routine));
+      r.set(iom::CMA + i, curve_slope(al, cm, i, "CMAB", routine));
     }
-    r.set(iom::CYB + i, -r.r(iom::CLA + i));
-    r.set(iom::CNB + i, -r.r(iom::CMA + i) * lref);
+    r.set(iom::CYB + i, negated(r.r(iom::CLA + i), 1.0f));
+    r.set(iom::CNB + i, negated(r.r(iom::CMA + i), lref));
     r.set(iom::CLB + i, 0.0f);
     const float a = alpha / RAD, ca = std::cos(a), sa = std::sin(a);
-    r.set(iom::CN + i, r.r(iom::CL + i) * ca + r.r(iom::CD + i) * sa);
-    r.set(iom::CA + i, r.r(iom::CD + i) * ca - r.r(iom::CL + i) * sa);
+    const float l = r.r(iom::CL + i), d = r.r(iom::CD + i);
+    // Without a lift at a right angle the normal force is the method's own.
+    if (l != NOTAPL) r.set(iom::CN + i, l * ca + d * sa);
+    r.set(iom::CA + i, axial_force(d, l, alpha));
   }
 }
 

@@ -56,6 +56,15 @@ bool body_defined(bool report);
 // number of the cutoff chart, cf_mach that of the skin friction.
 void zero_lift_drag(float mach, float cf_mach, std::string_view routine);
 
+// Lift from the normal force cn and the drag cd at the angle of attack alpha
+// (degrees), (cn - cd sin alpha) / cos alpha. The body's drag keeps its
+// zero-lift part at every angle, so at a right angle the lift has no value
+// (NOTAPL, printed "NA").
+float lift_from_normal(float cn, float cd, float alpha);
+// Axial force from the drag cd and the lift cl at alpha (degrees); not
+// applicable where the lift is not.
+float axial_force(float cd, float cl, float alpha);
+
 // The zero-lift moment from experimental data: CM at CL = 0 of the body curve.
 void cm0_from_data(std::string_view routine);
 

@@ -196,11 +196,10 @@ void BODYRT() {
     b.set(bdata::CNSIN + i, cnp * sa + cnv * sa);
     const float cd = b.r(bdata::CD0) + b.r(bdata::CNSIN + i);
     r.set(iom::CD + i, cd);
-    const float alpha = s.flgtcd.r(flgtcd::ALSCHD + i) / RAD;
-    const float cl = (cnp + cnv - cd * std::sin(alpha)) / std::cos(alpha);
+    const float cl = body::lift_from_normal(cnp + cnv, cd, s.flgtcd.r(flgtcd::ALSCHD + i));
     r.set(iom::CL + i, cl);
-    r.set(iom::CN + i, cl * ca + cd * sa);
-    r.set(iom::CA + i, cd * ca - cl * sa);
+    r.set(iom::CN + i, cl == NOTAPL ? cnp + cnv : cl * ca + cd * sa);
+    r.set(iom::CA + i, body::axial_force(cd, cl, a));
   }
 }
 

@@ -201,14 +201,23 @@ void vortex(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool cranked
     }
     return;
   }
-  const float astar = TBFUNX(1.0f / tli, fig_4_1_3_3_57).y;
-  const float clstar = cla * lift_ratio(astar, x2, arexp, three) * f;
+  // An unswept inboard leading edge has no cotangent to read the chart at,
+  // and a chart read far beyond its end no finite value: the cranked method
+  // has no lift curve then.
+  const float astar = tli != 0.0f ? TBFUNX(1.0f / tli, fig_4_1_3_3_57).y : NOTAPL;
+  const float clstar =
+      astar != NOTAPL ? cla * lift_ratio(astar, x2, arexp, three) * f : NOTAPL;
+  if (!std::isfinite(astar) || !std::isfinite(clstar) || clstar == NOTAPL) {
+    mark_not_applicable(r, n);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const float alpha = pb(b, surf::ALOCAL + i);
     float cl = alpha <= astar ? cla * alpha
                               : cla * astar + cla * lift_ratio(alpha, x2, arexp, three) * f - clstar;
+    if (!std::isfinite(cl)) cl = NOTAPL;
     r.set(iom::CL + i, cl);
-    r.set(iom::CN + i, normal_from_lift(cl, alpha));
+    r.set(iom::CN + i, cl == NOTAPL ? NOTAPL : normal_from_lift(cl, alpha));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "lookup/lookup.hpp"
 #include "run/run.hpp"
+#include "subsonic/slopes.hpp"
 #include "subsonic/steps.hpp"
 #include "subsonic/subsonic.hpp"
 #include "subsonic/surfaces.hpp"
@@ -335,10 +336,9 @@ void surface_step(const SurfaceStep& s) {
     s.r.set(iom::CN + i, resolve(l, d, ca, sa));
     s.r.set(iom::CA + i, resolve(d, l, ca, -sa));
   }
-  for (int i = 0; i < n; ++i) {
-    const float a = al[static_cast<std::size_t>(i)];
-    s.r.set(iom::CLA + i, TBFUNX(a, al, cl, 0, 0, s.fig_cla, s.routid).dydx);
-    s.r.set(iom::CMA + i, TBFUNX(a, al, cm, 0, 0, s.fig_cma, s.routid).dydx);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    s.r.set(iom::CLA + i, curve_slope(al, cl, i, s.fig_cla, s.routid));
+    s.r.set(iom::CMA + i, curve_slope(al, cm, i, s.fig_cma, s.routid));
   }
   const bool exper = st().exper.ival(s.ix) != 0;
   if (exper) {
@@ -353,7 +353,12 @@ void surface_step(const SurfaceStep& s) {
     const float dref = s.slope_of_chain && !is_marker(s1) ? s1 : s.r.r(iom::CLA);
     bool beyond = false;
     for (int i = 1; i < n; ++i) {
-      if (!beyond) beyond = 100.0f * std::fabs(s.r.r(iom::CLA + i) / dref - 1.0f) > s.cut;
+      // A slope read through a value that is not applicable lies beyond the
+      // linear range too; a curve never computed is left as it stands.
+      const float cla = s.r.r(iom::CLA + i);
+      if (!beyond)
+        beyond = cla == NOTAPL || (!is_marker(cla) && !is_marker(dref) &&
+                                   100.0f * std::fabs(cla / dref - 1.0f) > s.cut);
       if (beyond) {
         s.r.set(iom::CM + i, NOTAPL);
         s.r.set(iom::CMA + i, NOTAPL);
