@@ -83,6 +83,13 @@ GTEST_TEST(VortexInterference, MatchesIntegrationOverTheVortexAndItsImages) {
               1e-4);
   // No exposed panel: no lift on it.
   EXPECT_EQ(ALI(1.0f, 1.0f, 1.0f, 1.0f, 0.5f), 0.0f);
+  // A panel with no part inside a body (inner span 0) has no image vortices:
+  // the factor is the limit of a vanishing body.
+  for (const Case& c : cases) {
+    const float got = ALI(c.zv, c.yv, c.ss, 0.0f, c.taper);
+    EXPECT_TRUE(std::isfinite(got)) << c.zv << " " << c.yv;
+    EXPECT_NEAR(got, ALI(c.zv, c.yv, c.ss, 1e-3f, c.taper), 2e-3f) << c.zv << " " << c.yv;
+  }
 }
 
 class BodyVortices : public ::testing::Test {

@@ -139,5 +139,24 @@ GTEST_TEST(WingBodyTail, TipVortexOptionTakesNoDownwash) {
   expect_numbers(s.ibwh.span(), 1, 140, "IBWH");
 }
 
+GTEST_TEST(WingBodyTail, TailWithNoPartInsideTheBodyTakesTheTipVortex) {
+  // A tail mounted clear of the body (a T-tail): its exposed semi-span is its
+  // semi-span, so the tip vortex acts on a panel without a body inside.
+  wing_body_case({0.0f, 4.0f, 8.0f});
+  State& s = st();
+  s.wingi.set(surfi::DWASH, 3.0f);
+  s.hti.set(surfi::SSPNE, kTail.sspn);
+  M07O07();
+  M09O11();
+  M10O12();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(std::isfinite(s.whwb.r(whwb::TIPIV + i))) << i;
+    EXPECT_NE(s.wbhcal.r(wbhcal::DCLAV + i), NOTCMP) << i;
+    for (std::size_t q : {iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      EXPECT_FALSE(is_marker(s.ibwhv.r(q + i))) << "word " << q + i;
+  }
+  expect_numbers(s.whwb.span(), 0, 259, "WHWB");
+}
+
 }  // namespace
 }  // namespace veldor

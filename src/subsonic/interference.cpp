@@ -73,8 +73,11 @@ float ALI(float zv, float yv, float ss, float r, float taper) {
   const float y[4] = {yv, -yv, yv * q, -yv * q};
   const float z[4] = {zv, zv, zv * q, zv * q};
   const float sign[4] = {1.0f, -1.0f, -1.0f, 1.0f};
+  // Without a body inside the panel (inner span 0) the two images collapse
+  // onto the axis and cancel: only the vortex and its mirror act.
+  const int points = r > 0.0f ? 4 : 2;
   float sum = 0.0f;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < points; ++k) {
     const float zk = z[k], yk = y[k];
     const float l = std::log((zk * zk + (yk - ss) * (yk - ss)) / (zk * zk + (yk - r) * (yk - r)));
     const float t = zk != 0.0f
