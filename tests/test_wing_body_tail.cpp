@@ -83,6 +83,51 @@ GTEST_TEST(WingBodyTail, NotApplicableWingBodyMomentStaysSo) {
   }
 }
 
+GTEST_TEST(WingBodyTail, TailForcesResolvedInTheLocalFlowAtTheTailArms) {
+  // A given downwash of 2 degrees, slope 0.4 and dynamic-pressure ratio 0.9:
+  // the tail reads its straight lift curve 2 degrees lower, and its lift and
+  // drag, turned by the downwash, act at the tail arms.
+  wing_body_case({0.0f, 2.0f, 4.0f, 6.0f});
+  M07O07();
+  State& s = st();
+  const float q = 0.9f, eps = 2.0f, deda = 0.4f;
+  for (std::size_t i = 0; i < 4; ++i) {
+    s.idwash.set(idwash::QOQINF + i, q);
+    s.idwash.set(idwash::EPSLON + i, eps);
+    s.idwash.set(idwash::DEODA + i, deda);
+  }
+  M10O12();
+  // Tail arms: the tail aerodynamic centre 0.28 of its exposed root chord aft
+  // of the exposed-root leading edge, behind the 10 degree swept edge.
+  const double cre = 2.5 + (1.2 - 2.5) * 0.8 / 4.0;
+  const double xle = 20.0 + std::tan(10.0 / 57.29578) * 0.8;
+  EXPECT_NEAR(s.bdata.r(bdata::XCGH), 10.5 - xle, 1e-5);
+  EXPECT_NEAR(s.bdata.r(bdata::HTARM), 10.5 - (xle + 0.28 * cre), 1e-5);
+  EXPECT_FLOAT_EQ(s.bdata.r(bdata::VTARM), 0.5f);
+  const double arm_x = (10.5 - (xle + 0.28 * cre)) / 3.2, arm_z = 0.5 / 3.2;
+  // Body width 1.6 on an 8 ft tail span: K_H(B) + K_B(H) = 1.16 + 0.29.
+  const double kk = 1.45;
+  EXPECT_NEAR(s.ibwh.r(iom::CLA), q * (1 - deda) * kk * kTail.cla + s.ibw.r(iom::CLA), 1e-6);
+  const double e = eps / 57.29578;
+  // From the second angle on, the tail angle 2 degrees lower is a tabulated one.
+  for (std::size_t i = 1; i < 4; ++i) {
+    const double a = s.flgtcd.r(flgtcd::ALSCHD + i);
+    const double clh = kTail.cla * (a - eps);
+    const double cdh = kTail.cd0 + kTail.k * clh * clh;
+    const double lift = kk * q * clh;
+    EXPECT_NEAR(s.ibwh.r(iom::CL + i), s.ibw.r(iom::CL + i) + lift, 1e-6) << i;
+    const double cdall = q * (cdh * std::cos(e) + std::sin(e) * clh) + 0.0015 + s.ibw.r(iom::CD + i);
+    EXPECT_NEAR(s.ibwhv.r(iom::CD + i), cdall, 1e-6) << i;
+    EXPECT_NEAR(s.ibwh.r(iom::CD + i), cdall - 0.0015, 1e-6) << i;
+    // Lift normal to the local flow and drag along it, about the reference centre.
+    const double v = (a - eps) / 57.29578;
+    const double l = q * (lift / q + std::sin(e) * cdh) / std::cos(e), d = q * cdh;
+    const double cm = s.ibw.r(iom::CM + i) + (d * std::cos(v) - l * std::sin(v)) * arm_z +
+                      (d * std::sin(v) + l * std::cos(v)) * arm_x;
+    EXPECT_NEAR(s.ibwh.r(iom::CM + i), cm, 1e-5) << i;
+  }
+}
+
 GTEST_TEST(WingBodyTail, ZeroLiftDragsOfTheTailsAddUp) {
   tail_on({0.0f, 4.0f, 8.0f});
   const State& s = st();
