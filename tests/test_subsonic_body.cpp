@@ -321,6 +321,25 @@ GTEST_TEST(SectionDataBody, StraightMeanLineHasNoZeroLiftAngleOrMoment) {
   EXPECT_GT(st().ibody.r(iom::CL), 0.0f);
 }
 
+GTEST_TEST(SectionDataBody, NegativeAnglesMirrorThePositiveOnes) {
+  // A body with a straight mean line: normal force and moment odd in the
+  // angle of attack, the viscous cross flow included, and the drag even.
+  body_condition(0.3f, 2e6f, {-40, -20, -5, 0, 5, 20, 40});
+  set_xcg(4.0f);
+  cone_cylinder(1.0f, 10.0f, 5);
+  st().bodyi.set(bodyi::METHOD, 1.0f);
+  M04O04();
+  const State& s = st();
+  ASSERT_GT(s.bdata.r(bdata::CNVSP + 6), 0.0f);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(s.bdata.r(bdata::CNVSP + i), -s.bdata.r(bdata::CNVSP + 6 - i)) << i;
+    EXPECT_FLOAT_EQ(s.ibody.r(iom::CN + i), -s.ibody.r(iom::CN + 6 - i)) << i;
+    EXPECT_FLOAT_EQ(s.ibody.r(iom::CL + i), -s.ibody.r(iom::CL + 6 - i)) << i;
+    EXPECT_NEAR(s.ibody.r(iom::CM + i), -s.ibody.r(iom::CM + 6 - i), 1e-6f) << i;
+    EXPECT_FLOAT_EQ(s.ibody.r(iom::CD + i), s.ibody.r(iom::CD + 6 - i)) << i;
+  }
+}
+
 GTEST_TEST(SectionDataBody, ViscousCrossFlowStartsAboveAlphaR) {
   // A blunt-based cylinder body: q = 1 (circular base), fB = l / dB = 10.
   body_condition(0.3f, 2e6f, {0, 8, 9, 10, 14});

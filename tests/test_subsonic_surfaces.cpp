@@ -174,6 +174,31 @@ GTEST_TEST(SubsonicMoment, NotApplicableBeyondTheLinearRange) {
   for (int i = 0; i < 5; ++i) EXPECT_NE(R().r(iom::CM + i), NOTAPL) << i;
 }
 
+GTEST_TEST(SubsonicMoment, LowAspectRatioCentreOfPressureIsEvenInTheAngle) {
+  // The nonlinear moment of a low-aspect-ratio surface: the centre of
+  // pressure, (CM - CM0) / CN of the lift curve, is the same at an angle and
+  // at its negative, down to -90 degrees.
+  Planform p;
+  p.a = 1.5f;
+  p.le = 30.0f;
+  p.taper = 0.3f;
+  wing(p);
+  const float al[] = {-90, -60, -30, -10, -4, 4, 10, 30, 60, 90};
+  set_angles({-90, -60, -30, -10, -4, 4, 10, 30, 60, 90});
+  M15O17();
+  M03O03();
+  ASSERT_LE(W().r(surf::AREXP), 6.0f / W().r(surf::C1COSL));
+  CMALPH(W().span(), W().from(surf::PARTB), st().whaero.sub(0, 51), st().wingi.span(),
+         R().span());
+  const float cm0 = st().whaero.r(4);
+  for (int i = 0; i < 5; ++i) {
+    const float neg = (R().r(iom::CM + i) - cm0) / R().r(iom::CN + i);
+    const float pos = (R().r(iom::CM + 9 - i) - cm0) / R().r(iom::CN + 9 - i);
+    EXPECT_NEAR(neg, pos, 1.0e-4f * (1.0f + std::fabs(pos))) << al[i];
+    EXPECT_LT(std::fabs(R().r(iom::CM + i)), 10.0f) << al[i];
+  }
+}
+
 GTEST_TEST(SubsonicLiftCurve, CurvedPlanformIsOddInTheAngleOfAttack) {
   for (const char* type : {"CURV", "DOUB"}) {
     Planform p;

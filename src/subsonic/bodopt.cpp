@@ -192,9 +192,11 @@ void BODOPT() {
     const float bb = (alpha - alpha0) / RAD, sb = std::sin(bb), cb = std::cos(bb);
     const float cnp = y1 * sb * cb;
     float cnv = 0.0f;
-    if (alpha > alphar) {
-      const float sv = std::sin((alpha - alphar) / RAD);
-      cnv = y2 * sv * sv;
+    // The cross flow separates beyond alphaR on either side and its normal
+    // force takes the sign of the angle.
+    if (std::fabs(alpha) > alphar) {
+      const float sv = std::sin((std::fabs(alpha) - alphar) / RAD);
+      cnv = alpha < 0.0f ? -y2 * sv * sv : y2 * sv * sv;
     }
     b.set(bdata::CNPSP + i, cnp);
     b.set(bdata::CNVSP + i, cnv);

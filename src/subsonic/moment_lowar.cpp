@@ -157,12 +157,15 @@ void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, f
 
   float a6 = 0.0f, g22 = 0.0f, g24 = 0.0f, x6 = 0.0f;
   for (int i = 0; i < n; ++i) {
-    const float alpha = pb(b, surf::ALOCAL + i) * DEGRAD;
+    const float signed_alpha = pb(b, surf::ALOCAL + i) * DEGRAD;
+    c.set(30, std::sin(signed_alpha));
+    c.set(31, std::cos(signed_alpha));
+    c.set(32, std::tan(signed_alpha));
+    // The centre of pressure of the flat planform is the same at an angle
+    // and at its negative, where the normal force changes sign.
+    const float alpha = std::fabs(signed_alpha);
     const float sa = std::sin(alpha), ca = std::cos(alpha), ta = std::tan(alpha);
     const float s = std::fabs(ta / tam);
-    c.set(30, sa);
-    c.set(31, ca);
-    c.set(32, ta);
     c.set(34, s);
     if (i == 0) {
       a6 = std::atan(tam / 0.6f);
