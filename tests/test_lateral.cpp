@@ -30,6 +30,7 @@ struct Plan {
 struct Layout {
   bool body = true, wing = true, ht = false, vt = false, vf = false, twin = false;
   Plan w{6, 3, 15, 13.5f, 10};
+  float wcb = 0, wsspnop = 0, wsleo = 0;  // a cranked wing: break chord, outboard span and sweep
   Plan h{3, 1.5f, 5, 4.5f, 15};
   Plan v{4, 2, 5, 4.5f, 35};
   Plan f{2, 1, 1.5f, 1.3f, 45};
@@ -101,7 +102,14 @@ void build(const Layout& L) {
   flag(flolog::LVTPLN, L.vt);
   flag(flolog::LVFPLN, L.vf);
   flag(flolog::LTVTPN, L.twin);
-  if (L.wing) plan(s.wingd.span(), s.wingi.span(), L.w);
+  if (L.wing && L.wsspnop > 0) {
+    const Plan& w = L.w;
+    give(s.wingd.span(), s.wingi.span(),
+         {w.cr, L.wcb, w.ct, w.sspn, w.sspne, L.wsspnop, w.sle, L.wsleo, 0});
+    s.wingi[surfi::TYPE].set_text("CRAN");
+  } else if (L.wing) {
+    plan(s.wingd.span(), s.wingi.span(), L.w);
+  }
   if (L.ht) plan(s.htdata.span(), s.hti.span(), L.h);
   if (L.vt) plan(s.vtdata.sub(vtdata::VT, 195), s.vti.span(), L.v);
   if (L.vf) plan(s.vtdata.sub(vtdata::VF, 195), s.vti.from(vti::VF), L.f);
@@ -191,33 +199,55 @@ GTEST_TEST(LateralSurface, UnsweptWingYawsWithTheSquareOfLift) {
 
 // The side force of a swept wing acts at its aerodynamic centre: moving the
 // centre aft of the moment reference by dx changes CNB by -CYB dx / BLREF
-// (here with SREF the wing area, BLREF its span and CBARR = span / A).
+// (here an untapered wing, whose mean chord is span / A, with SREF its area
+// and BLREF its span), whatever the reference chord CBARR.
 GTEST_TEST(LateralSurface, SweptWingYawingMomentFollowsTheAerodynamicCentre) {
   Layout L;
   L.body = false;
-  L.w = {6, 3, 15, 15, 35};
+  L.w = {5, 5, 15, 15, 35};
   L.mach = 0.0f;
-  float cnb[2][4] = {}, cyb[4] = {};
+  for (float cbarr : {5.0f, 12.0f, 1.0f}) {
+    float cnb[2][4] = {}, cyb[4] = {};
+    for (int c = 0; c < 2; ++c) {
+      build(L);
+      State& s = st();
+      s.option.set(option::CBARR, cbarr);
+      const float xac_behind_cg = c == 0 ? 0.0f : 2.0f;
+      s.whaero.set(6, -xac_behind_cg / cbarr);  // dCM/dCL
+      for (std::size_t k = 0; k < 4; ++k)  // at Mach 0 the zero-Mach lift is the lift
+        s.wingd.set(surf::CLMZRO + k, s.iwing.r(iom::CL + k));
+      run();
+      for (std::size_t k = 0; k < 4; ++k) {
+        cnb[c][k] = s.iwing.r(iom::CNB + k);
+        cyb[k] = s.iwing.r(iom::CYB + k);
+      }
+    }
+    for (std::size_t k = 1; k < 4; ++k) {  // no lift at the first angle
+      EXPECT_GT(cyb[k], 0.0f) << k;
+      EXPECT_NEAR(cnb[1][k] - cnb[0][k], -cyb[k] * 2.0f / 30.0f, 1e-4 * std::fabs(cyb[k]))
+          << cbarr << " " << k;
+    }
+  }
+}
+
+// The horizontal tail's lever is its aerodynamic centre's distance from the
+// moment reference in its own chords: a reference chord CBARR of another
+// size, with the centre in the same place, leaves its CNB as it was.
+GTEST_TEST(LateralSurface, TailYawingMomentLeverIsInItsOwnChords) {
+  Layout L;
+  L.ht = true;
+  float cnb[2][4] = {};
   for (int c = 0; c < 2; ++c) {
     build(L);
     State& s = st();
-    const float a = s.wingd.r(surf::ARTHEO), b = 2 * 15.0f;
-    s.option.set(option::CBARR, b / a);
-    const float xac_behind_cg = c == 0 ? 0.0f : 2.0f;
-    s.whaero.set(6, -xac_behind_cg / s.option.r(option::CBARR));  // dCM/dCL
-    for (std::size_t k = 0; k < 4; ++k)  // at Mach 0 the zero-Mach lift is the lift
-      s.wingd.set(surf::CLMZRO + k, s.iwing.r(iom::CL + k));
+    const float cbarr = c == 0 ? 5.0f : 2.0f;
+    s.option.set(option::CBARR, cbarr);
+    s.whaero.set(whaero::CHT + 6, -12.0f / cbarr);  // centre 12 behind the reference
     run();
-    for (std::size_t k = 0; k < 4; ++k) {
-      cnb[c][k] = s.iwing.r(iom::CNB + k);
-      cyb[k] = s.iwing.r(iom::CYB + k);
-    }
+    for (std::size_t k = 0; k < 4; ++k) cnb[c][k] = s.iht.r(iom::CNB + k);
   }
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (k == 0) continue;  // no lift at the first angle
-    EXPECT_GT(cyb[k], 0.0f) << k;
-    EXPECT_NEAR(cnb[1][k] - cnb[0][k], -cyb[k] * 2.0f / 30.0f, 1e-4 * std::fabs(cyb[k])) << k;
-  }
+  for (std::size_t k = 1; k < 4; ++k) EXPECT_FLOAT_EQ(cnb[1][k], cnb[0][k]) << k;
+  EXPECT_NE(cnb[0][3], 0.0f);
 }
 
 // Without a moment step (no pitching-moment work) the lever term is left out.
@@ -325,6 +355,36 @@ GTEST_TEST(LateralSurface, SlenderWingBodyRollingMomentKeepsItsLiftTerm) {
       (st_area * (wset().r(sbeta::DCLDIH) + wset().r(sbeta::DCLZW)) / sref) * b / blref;
   EXPECT_NEAR(s.ibw.r(iom::CLB) - s.ibw.r(iom::CL) * lift, at_zero_lift, 1e-8f);
   for (std::size_t w = sbeta::C31I; w <= sbeta::C28A; ++w) EXPECT_EQ(wset().r(w), UNUSED) << w;
+}
+
+// Fault mended: a two-panel wing on the body keeps the wing's own weighting
+// of its panels' rolling terms, so that without a fuselage correction the
+// lift-dependent CLB of the wing-body is the wing's, not the panels' sum.
+GTEST_TEST(LateralSurface, CrankedWingBodyRollsAsItsWing) {
+  Layout L;
+  L.w = {10, 2.5f, 15, 13.5f, 45};
+  L.wcb = 5;
+  L.wsspnop = 9;
+  L.wsleo = 20;
+  build(L);
+  State& s = st();
+  s.wingd.set(surf::CLAINB, 0.07f);
+  s.wingd.set(surf::CLAOUT, 0.075f);
+  M29O35();
+  wset().set(sbeta::XTIP, 0.0f);  // fuselage correction 1
+  M17O21();
+  const WordSpan w = wset();
+  const float ratio = (w.r(sbeta::PINB) + w.r(sbeta::POUT)) / w.r(sbeta::CLSUM);
+  ASSERT_LT(ratio, 0.0f);
+  const float b = 30.0f, blref = s.option.r(option::BLREF);
+  for (std::size_t k = 1; k < 4; ++k) {
+    const float wing = (s.iwing.r(iom::CLB + k) - s.iwing.r(iom::CLB)) /
+                       (s.iwing.r(iom::CL + k) - s.iwing.r(iom::CL));
+    const float wb = (s.ibw.r(iom::CLB + k) - s.ibw.r(iom::CLB)) /
+                     (s.ibw.r(iom::CL + k) - s.ibw.r(iom::CL));
+    EXPECT_NEAR(wing, ratio * b / blref, 1e-4f * std::fabs(ratio)) << k;
+    EXPECT_NEAR(wb, wing, 1e-3f * std::fabs(wing)) << k;
+  }
 }
 
 // The body's side force grows with the surface's height on the body: 1 +
@@ -463,13 +523,37 @@ GTEST_TEST(LateralPanel, PanelOutsideTheBodyReadsTheChartEnd) {
   EXPECT_NEAR(cyb[0], cyb[1], 1e-3f * std::fabs(cyb[1]));
 }
 
+// Fault mended: a vertical tail without a section lift-curve slope at the
+// Mach number has no method; its derivatives and those of every
+// configuration that holds it print "NDM" instead of a tail-less zero.
+GTEST_TEST(LateralPanel, PanelWithoutASectionSlopeHasNoMethod) {
+  Layout L;
+  L.ht = L.vt = L.vf = true;
+  build(L);
+  st().vti.set(surfi::CLALPA, UNUSED);
+  run();
+  const State& s = st();
+  for (std::size_t k = 0; k < 4; ++k) {
+    std::vector<std::size_t> words{iom::CLB + k};
+    if (k == 0) words.insert(words.end(), {iom::CYB, iom::CNB});
+    for (std::size_t w : words) {
+      for (const Block* r : {&s.ivt, &s.ibv, &s.ibwv, &s.ibwhv}) EXPECT_EQ(r->r(w), UNUSED) << w;
+      for (const Block* r : {&s.ivf, &s.ibw, &s.ibwh}) EXPECT_FALSE(is_marker(r->r(w))) << w;
+    }
+  }
+  EXPECT_LT(s.ivf.r(iom::CYB), 0.0f);
+}
+
 // The end plate of a horizontal tail on the fin raises its effective aspect
-// ratio; a tail below the fin root, or a ventral fin, has none.
+// ratio; a tail below the fin root, or a ventral fin, has none. Fault
+// mended: a tail just below the reference plane whose negative incidence
+// lifts its mean chord above it has no place on the fin and no end plate.
 GTEST_TEST(LateralPanel, EndPlateOfTheHorizontalTail) {
-  for (float zh : {2.5f, -0.5f}) {
+  for (float zh : {2.5f, -0.5f, -0.05f}) {
     Layout L;
     L.ht = L.vt = L.vf = true;
     L.zh = zh;
+    L.alih = zh == -0.05f ? -6.0f : L.alih;
     build(L);
     run();
     const float av = st().vtdata.r(surf::ARTHEO);
@@ -605,7 +689,7 @@ GTEST_TEST(LateralConfigurations, TransonicKeepsOnlyTheBodyTerms) {
 }
 
 // Without a lateral reference length (no wing and no BLREF given) the moments
-// are not applicable; the side force stands.
+// are not applicable, the body's included; the side force stands.
 GTEST_TEST(LateralConfigurations, NoLateralReferenceLength) {
   Layout L;
   L.wing = false;
@@ -618,6 +702,7 @@ GTEST_TEST(LateralConfigurations, NoLateralReferenceLength) {
     EXPECT_EQ(s.iht.r(iom::CNB + k), NOTAPL);
     EXPECT_EQ(s.iht.r(iom::CLB + k), NOTAPL);
     EXPECT_EQ(s.ibh.r(iom::CLB + k), NOTAPL);
+    EXPECT_EQ(s.ibody.r(iom::CNB + k), NOTAPL);
   }
   EXPECT_EQ(s.ibh.r(iom::CNB), NOTAPL);
   EXPECT_EQ(s.ibh.r(iom::CNB + 1), NOTCMP);

@@ -238,11 +238,14 @@ float sweep_mach(float a, float l2cos, float mach) {
 }
 
 // The surface's aerodynamic centre behind the moment reference centre, in
-// reference chords: minus the moment slope dCM/dCL of its pitching-moment
-// work; 0 when the moment step left none.
-float xbar_over_cbar(int isel) {
-  const float dcmdcl = st().whaero.r(isel == 0 ? 6 : 106 + 6);
-  return is_marker(dcmdcl) ? 0.0f : -dcmdcl;
+// the surface's own mean aerodynamic chords: minus the moment slope dCM/dCL
+// of its pitching-moment work (referred to CBARR) times CBARR over the
+// surface's chord; 0 when the moment step left none.
+float xbar_over_cbar(const LateralSet& x) {
+  const float dcmdcl = st().whaero.r((x.isel == 0 ? whaero::C : whaero::CHT) + 6);
+  const float cbarr = st().option.r(option::CBARR), mac = x.g.r(surf::MACTHE);
+  if (is_marker(dcmdcl) || is_marker(cbarr) || is_marker(mac) || mac <= 0.0f) return 0.0f;
+  return -dcmdcl * cbarr / mac;
 }
 
 struct Surface {
@@ -274,7 +277,7 @@ void side_and_yaw(const LateralSet& x, const Surface& f, int n) {
   const float mach_y = (a + 4.0f * c4) / (ab + 4.0f * c4);
   const float mach_n = (ab * ab + 4.0f * ab * c4 - 8.0f * c4 * c4) /
                        (a * a + 4.0f * a * c4 - 8.0f * c4 * c4) * mach_y;
-  const float xterm = 6.0f * std::fabs(f.s4) / a * xbar_over_cbar(x.isel);
+  const float xterm = 6.0f * std::fabs(f.s4) / a * xbar_over_cbar(x);
   const float cyb_cl2 = 6.0f * f.t4 * f.s4 / (PI * a * (a + 4.0f * c4)) / RAD;
   const float cnb_cl2 = (1.0f / (4.0f * PI * a) - (c4 - a / 2.0f - a * a / (8.0f * c4) + xterm) *
                                                      std::fabs(f.t4) / (PI * a * (a + 4.0f * c4))) /
@@ -344,6 +347,28 @@ void roll_straight(const LateralSet& x, const Surface& f, int n) {
   }
 }
 
+// The rolling terms of a two-panel surface from the chart words of its set:
+// each panel's CLB / CL weighted by its share of the lift, the inboard
+// panel's also by its share of the span; kf scales the sweep terms (the
+// fuselage correction of the surface on the body). CLB / CL of the surface
+// is (inb + out) / sum.
+struct PanelShares {
+  float inb, out, sum;
+};
+PanelShares two_panel_shares(const LateralSet& x, const Surface& f, float kf) {
+  const WordSpan sb = x.sb, g = x.g;
+  const float win = g.r(surf::SEXIN) / f.sref * g.r(surf::CLAINB);
+  const float wout = g.r(surf::EQAREA) / f.sref * g.r(surf::CLAOUT);
+  const float pin = g.r(surf::ARTHIN) >= 1.0f
+                        ? sb.r(sbeta::C28BI) + kf * sb.r(sbeta::C28AI) * sb.r(sbeta::C27I)
+                        : sb.r(sbeta::LOWARI);
+  const float pout = g.r(surf::EQAR) >= 1.0f
+                         ? sb.r(sbeta::C28BO) + kf * sb.r(sbeta::C28AO) * sb.r(sbeta::C27O)
+                         : sb.r(sbeta::LOWARO);
+  const float inboard = (x.si.r(surfi::SSPNE) - x.si.r(surfi::SSPNOP)) / x.si.r(surfi::SSPN);
+  return {inboard * pin * win, pout * wout, win + wout};
+}
+
 // Rolling moment of a two-panel surface from its inboard panel and its
 // equivalent outer panel, without a dihedral term.
 void roll_two_panel(const LateralSet& x, const Surface& f, int n) {
@@ -358,18 +383,10 @@ void roll_two_panel(const LateralSet& x, const Surface& f, int n) {
   sb.set(sbeta::C27O, sweep_term(aout, l2o, g.r(surf::EQTAP)));
   sb.set(sbeta::C28AO, sweep_mach(aout, g.r(surf::SWC2O + COS), f.mach));
   sb.set(sbeta::C28BO, TLINEX(fig_5_1_2_1_28_B, g.r(surf::EQTAP), aout, kSublat));
-  const float win = g.r(surf::SEXIN) / f.sref * g.r(surf::CLAINB);
-  const float wout = g.r(surf::EQAREA) / f.sref * g.r(surf::CLAOUT);
-  sb.set(sbeta::CLSUM, win + wout);
-  const float pin = ain >= 1.0f
-                        ? sb.r(sbeta::C28BI) + sb.r(sbeta::C28AI) * sb.r(sbeta::C27I)
-                        : sb.r(sbeta::LOWARI);
-  const float pout = aout >= 1.0f
-                         ? sb.r(sbeta::C28BO) + sb.r(sbeta::C28AO) * sb.r(sbeta::C27O)
-                         : sb.r(sbeta::LOWARO);
-  sb.set(sbeta::PINB, (x.si.r(surfi::SSPNE) - x.si.r(surfi::SSPNOP)) * pin * win /
-                          x.si.r(surfi::SSPN));
-  sb.set(sbeta::POUT, pout * wout);
+  const PanelShares p = two_panel_shares(x, f, 1.0f);
+  sb.set(sbeta::CLSUM, p.sum);
+  sb.set(sbeta::PINB, p.inb);
+  sb.set(sbeta::POUT, p.out);
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     x.s.set(iom::CLB + k, (sb.r(sbeta::POUT) + sb.r(sbeta::PINB)) * x.s.r(iom::CL + k) /
@@ -435,8 +452,10 @@ void body_roll(const LateralSet& x, const Surface& f, int n) {
   const float kf = sb.r(sbeta::FUSCOR);
   float lift, dih, twist = 0.0f;
   if (!is_type(x.si, "STRA")) {
-    lift = sb.r(sbeta::C28BO) + sb.r(sbeta::C28BI) +
-           kf * (sb.r(sbeta::C28AO) * sb.r(sbeta::C27O) + sb.r(sbeta::C28AI) * sb.r(sbeta::C27I));
+    // The surface's own weighting of its panels, with the fuselage
+    // correction on their sweep terms.
+    const PanelShares p = two_panel_shares(x, f, kf);
+    lift = (p.inb + p.out) / p.sum;
     dih = sb.r(sbeta::DCLDIH);
   } else if (f.a < 1.0f) {
     // The closed form's own lift and dihedral terms.
@@ -474,9 +493,24 @@ bool surface_block(const LateralSet& x) {
   return true;
 }
 
-void sum_row(WordSpan to, std::initializer_list<WordSpan> parts, std::size_t w) {
+// A part of a configuration and whether the case gives it.
+struct Part {
+  WordSpan r;
+  bool given;
+};
+
+// Word w of a configuration: the sum of its given parts; UNUSED when a given
+// part has no value there.
+void sum_row(WordSpan to, std::initializer_list<Part> parts, std::size_t w) {
   float v = 0.0f;
-  for (WordSpan p : parts) v += p.r(w);
+  for (const Part& p : parts) {
+    if (!p.given) continue;
+    if (p.r.r(w) == UNUSED) {
+      to.set(w, UNUSED);
+      return;
+    }
+    v += p.r.r(w);
+  }
   to.set(w, v);
 }
 
@@ -510,11 +544,15 @@ void M17O21() {
   const WordSpan bv = s.ibv.span(), bwh = s.ibwh.span(), bwv = s.ibwv.span();
   const WordSpan bwhv = s.ibwhv.span();
   const int n = nangles();
+  const bool lbody = flag_set(flolog::LBODY);
+  const Part pbody{body, lbody}, pbw{bw, lbody && flag_set(flolog::LWING)};
+  const Part pht{ht, flag_set(flolog::LHT)}, pvf{vf, flag_set(flolog::LVFPLN)};
+  const Part pvt{vt, flag_set(flolog::LVTPLN) || flag_set(flolog::LTVTPN)};
   auto sums = [&](std::size_t w) {
-    sum_row(bv, {body, vt, vf}, w);
-    sum_row(bwh, {bw, ht}, w);
-    sum_row(bwv, {bw, vt, vf}, w);
-    sum_row(bwhv, {bwh, vt, vf}, w);
+    sum_row(bv, {pbody, pvt, pvf}, w);
+    sum_row(bwh, {pbw, pht}, w);
+    sum_row(bwv, {pbw, pvt, pvf}, w);
+    sum_row(bwhv, {{bwh, true}, pvt, pvf}, w);
   };
   // Side force and yawing moment of the panels and combinations are given at
   // the first angle only; the rolling moment at every angle.
@@ -542,9 +580,10 @@ void M17O21() {
   }
 
   // Without a lateral reference length (no wing and no BLREF) the yawing and
-  // rolling moments have nothing to be referred to: not applicable.
+  // rolling moments have nothing to be referred to: not applicable, the
+  // body's too.
   if (!is_marker(s.option.r(option::BLREF))) return;
-  for (WordSpan r : {s.iwing.span(), ht, vt, vf, bw, bh, bv, bwh, bwv, bwhv})
+  for (WordSpan r : {body, s.iwing.span(), ht, vt, vf, bw, bh, bv, bwh, bwv, bwhv})
     for (int i = 0; i < n; ++i)
       for (std::size_t w : {iom::CNB, iom::CLB}) {
         const std::size_t at = w + static_cast<std::size_t>(i);

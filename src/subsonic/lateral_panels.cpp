@@ -82,6 +82,13 @@ constexpr Chart2 fig_5_3_1_1_24C{"5.3.1.1-24C", "SUBLAT",
 
 float alpha_rad(std::size_t k) { return st().flgtcd.r(flgtcd::ALSCHD + k) / RAD; }
 
+// The panel's section lift-curve slope per degree at the current Mach index;
+// UNUSED when neither the input nor the section module gave one.
+float section_slope(WordSpan vi) {
+  const int im = st().overly.ival(overly::IMACH);
+  return im >= 1 && im <= 20 ? vi.r(surfi::CLALPA + static_cast<std::size_t>(im) - 1) : UNUSED;
+}
+
 // The vertical tail or ventral fin alone.
 void single_panel(const LateralSet& x, int n) {
   State& s = st();
@@ -105,7 +112,11 @@ void single_panel(const LateralSet& x, int n) {
           ((s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) * ht.r(surf::SWLEI + TAN) +
            ht.r(surf::XCENEX) - ht.r(surf::MACEXP) / 4.0f);
   const float sv = v.r(surf::STHEO);
-  if (x.lhtend != 0 && zh >= 0.0f) {
+  // The tail's chordwise place on the panel exists only for a tail at or
+  // above the reference plane; one below it, even when its incidence lifts
+  // its mean chord above, is no end plate.
+  const bool placed = !is_marker(sb.r(sbeta::XHTV)) && !is_marker(sb.r(sbeta::CHTV));
+  if (x.lhtend != 0 && zh >= 0.0f && placed) {
     sb.set(sbeta::KENDP, TLINEX(fig_5_3_1_1_22B, sb.r(sbeta::XHTV) / sb.r(sbeta::CHTV),
                                 -zh / bv, kSublat));
     sb.set(sbeta::KAREA,
@@ -128,10 +139,7 @@ void single_panel(const LateralSet& x, int n) {
   }
   sb.set(sbeta::SIDEW, sidewash);
 
-  const int im = s.overly.ival(overly::IMACH);
-  const float cla = im >= 1 && im <= 20 ? vi.r(surfi::CLALPA + static_cast<std::size_t>(im) - 1)
-                                        : UNUSED;
-  const float kv = RAD * cla / (2.0f * PI);
+  const float kv = RAD * section_slope(vi) / (2.0f * PI);
   const float beta = pb(x.gb, surf::BETA);
   const float t2 = v.r(surf::SWC2 + TAN);
   const float q = aeff / kv;
@@ -188,6 +196,10 @@ void twin_panels(const LateralSet& x, int n) {
 
 void lateral_panel(const LateralSet& x) {
   if (x.lpanel == 0 && x.ltwin == 0) return;
+  // Without a section lift-curve slope the panel has no side force to give:
+  // its derivatives, and with them those of the configurations that hold
+  // it, stay UNUSED.
+  if (x.lpanel != 0 && section_slope(x.vi) == UNUSED) return;
   const int n = nangles();
   x.p.set(iom::CYB, 0.0f);
   x.p.set(iom::CNB, 0.0f);
