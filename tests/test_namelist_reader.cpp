@@ -68,6 +68,20 @@ GTEST_TEST(NamelistReader, AssignmentForms) {
          EXPECT_EQ(mach(1), 0.5f);
          EXPECT_EQ(mach(2), 0.6f);
        }},
+      {"a comma leading the next card separates a value that ran to column 80", nlkind::FLTCON,
+       {" $FLTCON MACH=0.5", "   ,0.6", "   , NMACH=2. $END"},
+       [] {
+         EXPECT_EQ(mach(1), 0.5f);
+         EXPECT_EQ(mach(2), 0.6f);
+         EXPECT_EQ(mach(3), UNUSED);
+         EXPECT_EQ(fl(flgtcd::NMACH), 2.0f);
+       }},
+      {"a comma after a comma is an empty value on the next card too", nlkind::FLTCON,
+       {" $FLTCON MACH=0.5,", "   ,0.7 $END"},
+       [] {
+         EXPECT_EQ(mach(2), 0.0f);
+         EXPECT_EQ(mach(3), 0.7f);
+       }},
       {"empty value is zero", nlkind::FLTCON, {" $FLTCON MACH=0.5,,0.7 $END"},
        [] {
          EXPECT_EQ(mach(2), 0.0f);

@@ -171,6 +171,9 @@ void NAMER(int unit, const NameTable& t, int& eof) {
           return;
         }
         col = SKIPBL(card, 1);
+        // A value that ran to the end of its card was ended there: a comma
+        // leading the next card is its separator, not an empty value.
+        if (stop > kCardCols && card.at(col) == ',') col = SKIPBL(card, col + 1);
       }
       if (!starts_value(card.at(col))) break;  // the next assignment begins
     }
