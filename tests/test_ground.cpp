@@ -98,6 +98,63 @@ GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
   EXPECT_EQ(st().supwh.r(supwh::HGRND), 10.0f);
 }
 
+// Beyond the linear range the wing-body moment is NA; the moment slopes that
+// ground effect forms again are read through the moments that are values
+// only, as the wing-body step formed them, and no NA moment enters a slope.
+GTEST_TEST(GroundEffect, MomentSlopesSkipTheMomentsBeyondTheLinearRange) {
+  for (bool tail : {false, true}) {
+    configuration(tail);
+    free_air(tail);
+    State& s = st();
+    for (Block* b : {&s.ibw, &s.ibwh}) {
+      b->set(iom::CM + 4, NOTAPL);
+      b->set(iom::CMA + 4, NOTAPL);
+    }
+    s.ibw.set(iom::CMA, NOTAPL);  // no moment slope at the first angle either
+    ground(6.0f, 1, 1);
+    for (Block* b : {&s.ibw, &s.ibwh}) {
+      if (b == &s.ibwh && !tail) continue;
+      // The slope at 8 degrees is the one of the parabola through the moments
+      // at 0, 4 and 8 degrees; an NA moment read as a number at 12 degrees
+      // would turn it strongly positive.
+      const float c0 = b->r(iom::CM + 1), c4 = b->r(iom::CM + 2), c8 = b->r(iom::CM + 3);
+      const float want = (c0 - 4.0f * c4 + 3.0f * c8) / 8.0f;
+      EXPECT_NEAR(b->r(iom::CMA + 3), want, 1e-6) << tail;
+      EXPECT_EQ(b->r(iom::CM + 4), NOTAPL) << tail;
+      EXPECT_EQ(b->r(iom::CMA + 4), NOTAPL) << tail;
+    }
+    // Without a moment slope at the first angle the ground's lift increment
+    // carries no moment increment.
+    EXPECT_EQ(s.supwh.r(200), 0.0f);
+  }
+}
+
+// A ground height that puts the wing below the ground (the wing lies 1 ft
+// below the reference line) has no ground effect: the longitudinal results
+// of that height are NA, with a warning, and nothing is undefined; the next
+// height starts from free air again.
+GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
+  for (bool tail : {false, true}) {
+    configuration(tail);
+    free_air(tail);
+    State& s = st();
+    const auto bw = words(s.ibw.span(), 1, 140);
+    ground(0.5f, 1, 1);
+    for (Block* b : {&s.ibw, &s.ibwh}) {
+      if (b == &s.ibwh && !tail) continue;
+      for (std::size_t w = 1; w <= 140; ++w) ASSERT_EQ(b->r(w), NOTAPL) << tail << " " << w;
+    }
+    for (std::size_t w = 0; w <= 302; ++w) ASSERT_FALSE(std::isnan(s.supwh.r(w))) << w;
+    EXPECT_NE(listing().find("0*** WARNING *** AT GROUND HEIGHT    0.50 THE WING IS BELOW THE "
+                             "GROUND, GROUND EFFECTS ARE NOT COMPUTED"),
+              std::string::npos)
+        << listing();
+    ground(8.0f, 2, 1);
+    EXPECT_NE(s.ibw.r(iom::CL + 2), NOTAPL);
+    EXPECT_GT(s.ibw.r(iom::CL + 2), bw[20 + 2]);  // more lift near the ground
+  }
+}
+
 GTEST_TEST(GroundEffect, SingleAngleAndZeroSlopesStayFinite) {
   for (bool tail : {false, true}) {
     configuration(tail, {4});
@@ -157,9 +214,9 @@ GTEST_TEST(GroundEffect, FarFromTheGroundTheTailSeesFreeAirDownwash) {
     EXPECT_NEAR(s.supwh.r(60 + i), 0.0, 1e-4) << i;
     EXPECT_NEAR(s.ibwh.r(iom::CL + i) - s.ibw.r(iom::CL + i), bwh[i] - bw[i], 1e-6) << i;
   }
-  // Near the ground the downwash decrement approaches the whole downwash and
-  // the tail lifts more.
-  ground(0.5f, 2, 1);
+  // Near the ground (the wing 0.2 ft above it) the downwash decrement
+  // approaches the whole downwash and the tail lifts more.
+  ground(1.2f, 2, 1);
   EXPECT_GT(s.supwh.r(60 + 4) / s.idwash.r(idwash::EPSLON + 4), 0.5f);
   EXPECT_GT(s.ibwh.r(iom::CL + 4) - s.ibw.r(iom::CL + 4), bwh[4] - bw[4]);
 }

@@ -168,6 +168,25 @@ GTEST_TEST(PropellerPower, SlipstreamCentrelineHeldAtOneRadiusAboveTheWing) {
   EXPECT_EQ(s.powr.r(42 + 4), 0.0f);  // the single slipstream stays off the exposed wing
 }
 
+// Less than a quarter of the local chord ahead of the wing the upwash is not
+// computed: no wing slipstream lift, the slipstream at the hub height, and
+// the slipstream lift factors of the immersed wing still in the work record.
+GTEST_TEST(PropellerPower, PropellerCloseToTheWingHasNoWingSlipstreamLift) {
+  propeller(false);
+  State& s = st();
+  s.power.set(power::PHALOC, 8.5f);  // 1.5 ft ahead of the quarter chord, chord 8
+  M13O15();
+  EXPECT_EQ(s.powr.r(21), -1.0f);
+  EXPECT_EQ(s.powr.r(217), -1.0f);  // the hub height
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(s.powr.r(42 + i), 0.0f);
+    EXPECT_EQ(s.powr.r(62 + i), 0.0f);
+  }
+  ASSERT_GT(s.powr.r(187), 0.0f);  // the slipstream still covers the wing
+  for (std::size_t w = 236; w <= 239; ++w) EXPECT_NE(s.powr.r(w), UNUSED) << w;
+  EXPECT_FLOAT_EQ(s.powr.r(237), 1.3f * s.powr.r(197) / 0.5f);  // form b, T' below 0.5
+}
+
 // Where the wing lift is exactly zero the induced-drag ratio is zero: the
 // increment is the skin-friction drag less the free-air drag due to lift.
 GTEST_TEST(PropellerPower, ZeroWingLiftGivesNoInducedDragRatio) {

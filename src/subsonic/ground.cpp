@@ -6,6 +6,7 @@
 
 #include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
+#include "output/io.hpp"
 #include "output/pages.hpp"
 #include "subsonic/degrees.hpp"
 #include "subsonic/ground.hpp"
@@ -228,11 +229,6 @@ void GRDEFF(float h, int j) {
                                             hi.r(surfi::DHDADO)));
   }
   const float hs = g.r(gr::HEFFS);
-  g.set(gr::F11, std::sqrt(1.0f + hs * hs) - hs);
-  g.set(gr::F12, std::exp(-2.48f * std::pow(hs, 0.768f)));
-  const float hm = g.r(gr::HEFF) / wd.r(surf::MACTHE);
-  g.set(gr::HMAC, hm);
-  g.set(gr::F14, (57.29578f / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
 
   // Only blocks that hold free-air results get ground effect.
   Block& bw = s.ibw;
@@ -240,6 +236,24 @@ void GRDEFF(float h, int j) {
   const bool bwh = tail && holds(s.ibwh);
   const bool bwv = panel && holds(s.ibwv);
   const bool bwhv = panel && tail && holds(s.ibwhv);
+
+  // A wing below the ground has no ground effect (its height relations are
+  // undefined there): the longitudinal results of this height are NA.
+  if (hs < 0.0f) {
+    put(kListing, "(1H0,A,F8.2,A)",
+        {fmt::A("*** WARNING *** AT GROUND HEIGHT"), fmt::R(h),
+         fmt::A(" THE WING IS BELOW THE GROUND, GROUND EFFECTS ARE NOT COMPUTED")});
+    for (Block* b : {&bw, bwh ? &s.ibwh : nullptr, bwv ? &s.ibwv : nullptr,
+                     bwhv ? &s.ibwhv : nullptr})
+      if (b) b->fill(iom::CD, iom::CMA + 19, NOTAPL);
+    return;
+  }
+  g.set(gr::F11, std::sqrt(1.0f + hs * hs) - hs);
+  g.set(gr::F12, std::exp(-2.48f * std::pow(hs, 0.768f)));
+  const float hm = g.r(gr::HEFF) / wd.r(surf::MACTHE);
+  g.set(gr::HMAC, hm);
+  g.set(gr::F14, (57.29578f / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
+
   const float cla1 = bw.r(iom::CLA);
   // A zero (or undetermined) lift slope gives no shift of angle.
   const bool slope = !is_marker(cla1) && cla1 != 0.0f;
@@ -324,7 +338,8 @@ void GRDEFF(float h, int j) {
 
   // Pitching moment and drag. The wing-body moment increment belongs to every
   // configuration that carries the wing-body lift increment.
-  g.set(gr::CMCL, slope ? bw.r(iom::CMA) / cla1 : 0.0f);
+  const float cma1 = bw.r(iom::CMA);
+  g.set(gr::CMCL, slope && !is_marker(cma1) ? cma1 / cla1 : 0.0f);
   if (bwh) {
     g.set(gr::ARMH, sy.r(syntss::XH) + s.htdata.r(surf::XMACQC) - sy.r(syntss::XCG));
     g.set(gr::ARMHC, g.r(gr::ARMH) / wd.r(surf::MACTHE));

@@ -594,14 +594,20 @@ void PRPWEF() {
     if (!upwash) p.set(pw::ZSLIP, phvloc);
 
     const float cl = s.iwing.r(iom::CL + k1);
-    if (!immersion(w, p.r(pw::YSLIP), cp, true) || !upwash || p.r(pw::SIMM) == 0.0f) {
-      p.set(pw::CLQW + k1, 0.0f);
-      p.set(pw::CLAW + k1, 0.0f);
-    } else {
+    // The slipstream lift factors of the immersed wing, unless a single
+    // slipstream stays inside the body; the wing slipstream lift needs the
+    // upwash and an immersed area as well.
+    const bool on_wing = immersion(w, p.r(pw::YSLIP), cp, true);
+    if (on_wing) {
       p.set(pw::F27A, TLINEX(fig_4_6_1_27_a, p.r(pw::ARIMM), g.r(surf::ARTHEO)));
       p.set(pw::F27B, TBFUNX(td, fig_4_6_1_27_b).y);
       p.set(pw::F27C, TLINEX(fig_4_6_1_27_c, p.r(pw::F27B), p.r(pw::F27A)));
       p.set(pw::F27D, TLINEX(fig_4_6_1_27_d, td, p.r(pw::F27C)));
+    }
+    if (!on_wing || !upwash || p.r(pw::SIMM) == 0.0f) {
+      p.set(pw::CLQW + k1, 0.0f);
+      p.set(pw::CLAW + k1, 0.0f);
+    } else {
       const float k27 = p.r(pw::F27D);
       p.set(pw::CLQW + k1, k27 * 8.0f * td * p.r(pw::SIMM) / (PI * sref) * cl);
       p.set(pw::DALW, -p.r(pw::FALP) / (p.r(pw::UPWASH) + 1.0f));

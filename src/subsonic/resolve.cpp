@@ -4,6 +4,7 @@
 
 #include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
+#include "subsonic/combos.hpp"
 
 namespace veldor {
 
@@ -21,10 +22,16 @@ void resolve_forces(WordSpan r, int n, std::string_view routine, bool keep_marke
       r.set(iom::CN + i, l * std::cos(a) + d * std::sin(a));
       r.set(iom::CA + i, d * std::cos(a) - l * std::sin(a));
     }
-    if (!keep_markers || !is_marker(r.r(iom::CLA + i)))
+    // Keeping markers, a slope is read through the values of the array
+    // alone (a moment beyond the linear range is NA, not a number).
+    if (!keep_markers)
       r.set(iom::CLA + i, TBFUNX(al[i], al, cl, 0, 0, "CLA ", routine).dydx);
-    if (!keep_markers || !is_marker(r.r(iom::CMA + i)))
+    else if (!is_marker(r.r(iom::CLA + i)))
+      r.set(iom::CLA + i, combo::slope_of_values(al[i], al, cl, "CLA ", routine));
+    if (!keep_markers)
       r.set(iom::CMA + i, TBFUNX(al[i], al, cm, 0, 0, "CMA ", routine).dydx);
+    else if (!is_marker(r.r(iom::CMA + i)))
+      r.set(iom::CMA + i, combo::slope_of_values(al[i], al, cm, "CMA ", routine));
   }
 }
 
