@@ -261,6 +261,28 @@ GTEST_TEST(JetPower, JetClassesAndIncrements) {
   }
 }
 
+// The far-field downwash divides by the tail's distance from the jet axis: a
+// tail on the axis gets no jet-induced downwash, with a warning, and the
+// increments stay defined.
+GTEST_TEST(JetPower, TailOnTheJetAxisInTheFarField) {
+  jet(true);
+  State& s = st();
+  s.power.set(power::JEALOC, 10.0f);  // far: more than 16 jet radii ahead of the tail
+  s.power.set(power::JEVLOC, s.syntss.r(syntss::ZH));
+  M30O36();
+  EXPECT_EQ(s.powr.r(47), 0.0f);
+  EXPECT_EQ(s.powr.r(55), 0.0f);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(s.powr.r(72 + i), 0.0f);
+    for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w << " " << i;
+  }
+  EXPECT_NE(listing().find("0*** WARNING *** THE HORIZONTAL TAIL LIES ON THE JET AXIS, "
+                           "THE JET-INDUCED DOWNWASH AT THE TAIL IS NOT COMPUTED"),
+            std::string::npos)
+      << listing();
+}
+
 // An inlet behind the wing reads the upwash chart at its end, not beyond it
 // on the parabola through the last points.
 GTEST_TEST(JetPower, InletBehindTheWingHoldsTheUpwashChart) {

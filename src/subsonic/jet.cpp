@@ -5,6 +5,7 @@
 
 #include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
+#include "output/io.hpp"
 #include "subsonic/degrees.hpp"
 #include "subsonic/power.hpp"
 #include "subsonic/steps.hpp"
@@ -276,7 +277,15 @@ void JETPWE() {
       p.set(pj::FAR1, p.r(pj::ZJH) / p.r(pj::XJH46));
       p.set(pj::FAR2, sref * tc / (p.r(pj::XJH46) * p.r(pj::XJH46)));
       p.set(pj::FAR31, TBFUNX(p.r(pj::FAR2), fig_4_6_1_31).y);
-      p.set(pj::EPSJ, p.r(pj::FAR31) / p.r(pj::FAR1));
+      if (p.r(pj::FAR1) != 0.0f) {
+        p.set(pj::EPSJ, p.r(pj::FAR31) / p.r(pj::FAR1));
+      } else {
+        // The far-field downwash grows without bound towards the jet axis.
+        put(kListing, "(1H0,A)",
+            {fmt::A("*** WARNING *** THE HORIZONTAL TAIL LIES ON THE JET AXIS, "
+                    "THE JET-INDUCED DOWNWASH AT THE TAIL IS NOT COMPUTED")});
+        p.set(pj::EPSJ, 0.0f);
+      }
     } else {
       if (sonic) {
         const std::size_t e = pj::PRAT;
