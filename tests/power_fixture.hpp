@@ -14,6 +14,19 @@
 
 namespace veldor::powertest {
 
+// The reference, synthesis, body and planform cards of a light trainer for
+// the decks run through the program (the flight conditions and section
+// cards, which differ per deck, go around them).
+inline constexpr const char* kTrainerCards = R"( $OPTINS SREF=160.0,CBARR=5.2,BLREF=32.0$
+ $SYNTHS XCG=8.6,ZCG=0.0,XW=6.9,ZW=-1.1,ALIW=1.5,XH=21.0,ZH=0.6,ALIH=-1.0$
+ $BODY NX=10.0,X=0.0,1.0,2.5,4.5,7.0,10.0,14.0,18.0,21.5,24.0,
+   R=0.0,0.8,1.3,1.7,1.9,1.9,1.6,1.1,0.7,0.4$
+ $WGPLNF CHRDTP=4.2,SSPNE=14.2,SSPN=16.0,CHRDR=5.8,SAVSI=2.0,
+   CHSTAT=0.25,TWISTA=-2.0,DHDADI=5.0,TYPE=1.0$
+ $HTPLNF CHRDTP=2.2,SSPNE=5.6,SSPN=6.2,CHRDR=3.6,SAVSI=8.0,
+   CHSTAT=0.25,TWISTA=0.0,TYPE=1.0$
+)";
+
 inline void set_planform(WordSpan in, float ct, float sspne, float sspn, float cr, float sweep) {
   in.set(surfi::CHRDTP, ct);
   in.set(surfi::SSPNE, sspne);

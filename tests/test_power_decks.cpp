@@ -10,6 +10,7 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "power_fixture.hpp"
 #include "run/veldor.hpp"
 
 namespace veldor {
@@ -17,17 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAircraft = R"( $FLTCON NMACH=1.0,MACH=0.2,NALPHA=5.0,ALSCHD=-4.0,0.0,4.0,8.0,12.0,ALT=0.0$
- $OPTINS SREF=160.0,CBARR=5.2,BLREF=32.0$
- $SYNTHS XCG=8.6,ZCG=0.0,XW=6.9,ZW=-1.1,ALIW=1.5,XH=21.0,ZH=0.6,ALIH=-1.0$
- $BODY NX=10.0,X=0.0,1.0,2.5,4.5,7.0,10.0,14.0,18.0,21.5,24.0,
-   R=0.0,0.8,1.3,1.7,1.9,1.9,1.6,1.1,0.7,0.4$
- $WGPLNF CHRDTP=4.2,SSPNE=14.2,SSPN=16.0,CHRDR=5.8,SAVSI=2.0,
-   CHSTAT=0.25,TWISTA=-2.0,DHDADI=5.0,TYPE=1.0$
- $WGSCHR TOVC=0.15,XOVC=0.30,DELTAY=3.7,CLI=0.3,ALPHAI=2.0,
+const std::string kAircraft =
+    std::string(" $FLTCON NMACH=1.0,MACH=0.2,NALPHA=5.0,ALSCHD=-4.0,0.0,4.0,8.0,12.0,ALT=0.0$\n") +
+    powertest::kTrainerCards +
+    R"( $WGSCHR TOVC=0.15,XOVC=0.30,DELTAY=3.7,CLI=0.3,ALPHAI=2.0,
    CLALPA=0.105,CLMAX=1.45,CM0=-0.05,CLMAXL=1.45$
- $HTPLNF CHRDTP=2.2,SSPNE=5.6,SSPN=6.2,CHRDR=3.6,SAVSI=8.0,
-   CHSTAT=0.25,TWISTA=0.0,TYPE=1.0$
  $HTSCHR TOVC=0.09,XOVC=0.30,DELTAY=2.2,CLALPA=0.100,CLMAX=1.0,CLMAXL=1.0$
 )";
 
