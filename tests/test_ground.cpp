@@ -142,7 +142,9 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
     ground(0.5f, 1, 1);
     for (Block* b : {&s.ibw, &s.ibwh}) {
       if (b == &s.ibwh && !tail) continue;
-      for (std::size_t w = 1; w <= 140; ++w) ASSERT_EQ(b->r(w), NOTAPL) << tail << " " << w;
+      for (std::size_t a = iom::CD; a <= iom::CMA; a += 20)
+        for (std::size_t i = 0; i < 20; ++i)
+          ASSERT_EQ(b->r(a + i), i < 5 ? NOTAPL : UNUSED) << tail << " " << a + i;
     }
     for (std::size_t w = 0; w <= 302; ++w) ASSERT_FALSE(std::isnan(s.supwh.r(w))) << w;
     EXPECT_NE(listing().find("0*** WARNING *** AT GROUND HEIGHT    0.50 THE WING IS BELOW THE "
@@ -153,6 +155,26 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
     EXPECT_NE(s.ibw.r(iom::CL + 2), NOTAPL);
     EXPECT_GT(s.ibw.r(iom::CL + 2), bw[20 + 2]);  // more lift near the ground
   }
+  // With a vertical panel too: the wing-body-vertical tail and the complete
+  // configuration are in ground effect again at the next height.
+  configuration(true);
+  free_air(true);
+  State& s = st();
+  s.flolog.seti(flolog::LVTPLN, 1);
+  for (std::size_t w = 1; w <= 140; ++w) {
+    s.ibwv.set(w, s.ibw.r(w));
+    s.ibwhv.set(w, s.ibwh.r(w));
+  }
+  ground(0.5f, 1, 1);
+  EXPECT_EQ(s.ibwv.r(iom::CL + 2), NOTAPL);
+  EXPECT_EQ(s.ibwhv.r(iom::CL + 2), NOTAPL);
+  ground(8.0f, 2, 1);
+  for (std::size_t w = 1; w <= 140; ++w) {
+    ASSERT_NE(s.ibwv.r(w), NOTAPL) << w;
+    ASSERT_NE(s.ibwhv.r(w), NOTAPL) << w;
+  }
+  EXPECT_EQ(s.ibwv.r(iom::CL + 2), s.ibw.r(iom::CL + 2));
+  EXPECT_EQ(s.ibwhv.r(iom::CM + 2), s.ibwh.r(iom::CM + 2));
 }
 
 GTEST_TEST(GroundEffect, SingleAngleAndZeroSlopesStayFinite) {

@@ -200,6 +200,12 @@ void GRDEFF(float h, int j) {
       b[a.array + i] = s.bdata[a.save + i];
     }
   }
+  float* slopes = s.subsonic.ground_ibwv_slopes;
+  for (std::size_t i = 0; i < 40; ++i) {
+    const std::size_t w = (i < 20 ? iom::CLA : iom::CMA - 20) + i;
+    if (first) slopes[i] = s.ibwv.r(w);
+    s.ibwv.set(w, slopes[i]);
+  }
   g.set(supwh::HGRND, h);
 
   // Heights of the wing and the tail above the ground.
@@ -232,10 +238,15 @@ void GRDEFF(float h, int j) {
 
   // Only blocks that hold free-air results get ground effect.
   Block& bw = s.ibw;
-  if (!holds(bw)) return;
-  const bool bwh = tail && holds(s.ibwh);
-  const bool bwv = panel && holds(s.ibwv);
-  const bool bwhv = panel && tail && holds(s.ibwhv);
+  bool* free_air = s.subsonic.ground_free_air;
+  if (first) {
+    free_air[0] = holds(bw);
+    free_air[1] = tail && holds(s.ibwh);
+    free_air[2] = panel && holds(s.ibwv);
+    free_air[3] = panel && tail && holds(s.ibwhv);
+  }
+  if (!free_air[0]) return;
+  const bool bwh = free_air[1], bwv = free_air[2], bwhv = free_air[3];
 
   // A wing below the ground has no ground effect (its height relations are
   // undefined there): the longitudinal results of this height are NA.
@@ -245,7 +256,8 @@ void GRDEFF(float h, int j) {
          fmt::A(" THE WING IS BELOW THE GROUND, GROUND EFFECTS ARE NOT COMPUTED")});
     for (Block* b : {&bw, bwh ? &s.ibwh : nullptr, bwv ? &s.ibwv : nullptr,
                      bwhv ? &s.ibwhv : nullptr})
-      if (b) b->fill(iom::CD, iom::CMA + 19, NOTAPL);
+      for (std::size_t a = iom::CD; b && nn > 0 && a <= iom::CMA; a += 20)
+        b->fill(a, a + nn - 1, NOTAPL);
     return;
   }
   g.set(gr::F11, std::sqrt(1.0f + hs * hs) - hs);

@@ -3,6 +3,14 @@
 
 namespace veldor {
 
-struct SubsonicState {};
+struct SubsonicState {
+  // Ground effect: which of IBW, IBWH, IBWV and IBWHV held free-air results
+  // at the first height of the first deflection of the condition (a height
+  // without ground effect leaves NA in the blocks for its pages).
+  bool ground_free_air[4] = {};
+  // The free-air lift and moment slopes of IBWV (CLA then CMA, 20 each),
+  // which the save area in BDATA does not hold.
+  float ground_ibwv_slopes[40] = {};
+};
 
 }  // namespace veldor
