@@ -14,22 +14,6 @@
 
 namespace veldor::fuzzing {
 
-// The per-case reset of the case acquisition: the shared records as a fresh
-// case finds them, the case error and the namelist flags cleared.
-inline void fresh_case_records() {
-  State& s = st();
-  INITZE();
-  s.error.seti(error::IERR, 0);
-  for (std::size_t w = 0; w < Flolog::size; ++w)
-    if (w != flolog::LDERAD) s.flolog.seti(w, 0);
-  if (s.error.ival(error::KSAVE) == 0) {
-    s.units.rewind(kExprCards);
-    s.exper.fill_int(0, 100, 0);
-    s.exper.fill_int(103, 111, 0);
-    s.exper.fill(112, 115, UNUSED);
-  }
-}
-
 // Fresh run state with the input file on unit 5 holding the given lines.
 inline void open_run(std::string_view input) {
   reset_state();
@@ -47,6 +31,7 @@ inline void open_run(std::string_view input) {
   if (!u.is_open(kListing)) u.open_scratch(kListing);
   State& s = st();
   s.caseid.seti(caseid::DIMSYS, 1);
+  s.overly.seti(overly::NFLAGS, 34);
 }
 
 inline constexpr int kHung = -1;
@@ -58,7 +43,7 @@ inline int run_input_stages() {
   try {
     CONERR();
     for (std::size_t k = 0; k < 2 * cards + 4; ++k) {
-      fresh_case_records();
+      start_case_records();
       INPUT();
     }
   } catch (const RunStop& stop) {

@@ -11,25 +11,18 @@
 #include "geometry/airfoil.hpp"
 #include "geometry/geometry.hpp"
 #include "output/io.hpp"
+#include "run/run.hpp"
 
 namespace veldor::airfoil_test {
 
 inline void fresh_case() {
   reset_state();
+  INITZE();
   State& s = st();
-  s.flgtcd.fill(0, 159, UNUSED);
-  s.syntss.fill(0, Syntss::size - 1, UNUSED);
-  s.wingi.fill(0, Wingi::size - 1, UNUSED);
-  s.hti.fill(0, Hti::size - 1, UNUSED);
-  s.vti.fill(0, Vti::size - 1, UNUSED);
   s.wingi.setl(surfi::CAMBER, false);
   s.hti.setl(surfi::CAMBER, false);
   s.vti.setl(surfi::CAMBER, false);
   s.vti.setl(vti::VF_CAMBER, false);
-  for (auto* b : {&s.ibody, &s.iwing}) b->fill(1, 400, UNUSED);
-  for (auto* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    b->fill(1, 380, UNUSED);
-  s.ipower.fill(1, 200, UNUSED);
   s.units.open_scratch(kListing);
   s.units.open_scratch(kExtrap);
 }

@@ -7,27 +7,16 @@
 
 #include "blocks/state.hpp"
 #include "output/io.hpp"
+#include "run/run.hpp"
 
 namespace veldor::fixture {
 
 inline void fresh_case() {
   reset_state();
+  INITZE();
   State& s = st();
-  s.flgtcd.fill(0, 159, UNUSED);
   s.flgtcd.set(flgtcd::STMACH, 0.6f);
   s.flgtcd.set(flgtcd::TSMACH, 1.4f);
-  s.option.fill(0, 3, UNUSED);
-  s.syntss.fill(0, Syntss::size - 1, UNUSED);
-  s.bodyi.fill(0, Bodyi::size - 1, UNUSED);
-  s.wingi.fill(0, Wingi::size - 1, UNUSED);
-  s.hti.fill(0, Hti::size - 1, UNUSED);
-  s.vti.fill(0, Vti::size - 1, UNUSED);
-  s.power.fill(0, Power::size - 1, UNUSED);
-  s.flapin.fill(0, Flapin::size - 1, UNUSED);
-  s.bdata.fill(0, Bdata::size - 1, UNUSED);
-  s.wingd.fill(0, Surfdata::size - 1, UNUSED);
-  s.htdata.fill(0, Surfdata::size - 1, UNUSED);
-  s.vtdata.fill(0, Vtdata::size - 1, UNUSED);
   s.caseid.seti(caseid::DIMSYS, 1);
   s.units.open_scratch(kListing);
   s.units.open_scratch(kPlot13);

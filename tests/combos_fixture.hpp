@@ -7,12 +7,12 @@
 #include <initializer_list>
 
 #include "blocks/state.hpp"
+#include "run/run.hpp"
 #include "output/io.hpp"
 #include "subsonic_fixture.hpp"
 
 namespace veldor::testing_combos {
 
-using testing_subsonic::fill_unused;
 using testing_subsonic::set_angle;
 
 // Surface results: CL = cla (alpha - alzero), CD = cd0 + k CL^2, CM = cm0 +
@@ -117,17 +117,8 @@ constexpr SurfaceSpec kTail{4.0f, 3.2f, 2.5f, 1.2f, 0.48f, 10.0f, 0.0f, 0.0f, 0.
 // 0.0004 alpha^2, CM = 0.003 alpha.
 inline void wing_body_case(std::initializer_list<float> angles, bool tail = true) {
   reset_state();
+  INITZE();
   State& s = st();
-  for (WordSpan w : {s.wingi.span(), s.hti.span(), s.vti.span(), s.wingd.span(),
-                     s.htdata.span(), s.vtdata.span(), s.whaero.span(), s.bdata.span(),
-                     s.bodyi.span(), s.syntss.span(), s.flgtcd.span(), s.whwb.span(),
-                     s.wbhcal.span()})
-    fill_unused(w);
-  for (WordSpan w : {s.ibody.span(), s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span(),
-                     s.ibw.span(), s.ibh.span(), s.ibv.span(), s.ibwh.span(), s.ibwv.span(),
-                     s.ibwhv.span()})
-    w.fill(1, w.size() - 1, UNUSED);
-  s.idwash.fill(1, 60, UNUSED);
   s.units.open_scratch(kListing);
   s.units.open_scratch(kExtrap);
   int n = 0;

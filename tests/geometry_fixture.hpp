@@ -6,6 +6,7 @@
 #include "geometry/planform.hpp"
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
+#include "run/run.hpp"
 
 namespace veldor::testing {
 
@@ -16,18 +17,8 @@ inline constexpr double kDeg = kPi / 180;
 // the zero angle, the listing and the message file in memory.
 inline void fresh_case() {
   reset_state();
+  INITZE();
   State& s = st();
-  for (auto* r : {&s.wingd, &s.htdata}) r->fill(0, Surfdata::size - 1, UNUSED);
-  s.vtdata.fill(0, Vtdata::size - 1, UNUSED);
-  s.bdata.fill(0, Bdata::size - 1, UNUSED);
-  s.wingi.fill(0, Wingi::size - 1, UNUSED);
-  s.hti.fill(0, Hti::size - 1, UNUSED);
-  s.vti.fill(0, Vti::size - 1, UNUSED);
-  s.syntss.fill(0, Syntss::size - 1, UNUSED);
-  s.option.fill(0, 3, UNUSED);
-  for (WordSpan g : {s.wingd.span(), s.htdata.span(), s.vtdata.from(vtdata::VT),
-                     s.vtdata.from(vtdata::VF)})
-    for (std::size_t r : {surf::SAVSIR, surf::SAVSOR, surf::SWAUX}) ZERANG(g.sub(r, 6));
   s.units.open_scratch(kListing);
   s.units.open_scratch(kExtrap);
 }

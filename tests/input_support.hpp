@@ -46,7 +46,7 @@ class InputRun {
   bool next_case() {
     if (ended_) return false;
     try {
-      fuzzing::fresh_case_records();
+      start_case_records();
       INPUT();
       return true;
     } catch (const RunStop& s) {

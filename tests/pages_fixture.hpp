@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "run/run.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
 
@@ -17,10 +18,10 @@ namespace veldor::pagetest {
 // reset leaves in the words the pages read, DIM FT, DERIV DEG.
 inline void fresh_case() {
   reset_state();
+  INITZE();
   State& s = st();
   s.units.open_scratch(kListing);
   s.caseid.seti(caseid::DIMSYS, 1);
-  s.flgtcd.fill(0, Flgtcd::size - 1, UNUSED);
   s.flgtcd.set(flgtcd::NMACH, 1.0f);
   s.flgtcd.set(flgtcd::NALPHA, 3.0f);
   s.flgtcd.set(flgtcd::ALSCHD + 0, -2.0f);
@@ -35,7 +36,6 @@ inline void fresh_case() {
   s.option.set(option::SREF, 150.0f);
   s.option.set(option::CBARR, 6.5f);
   s.option.set(option::BLREF, 24.0f);
-  s.syntss.fill(0, Syntss::size - 1, UNUSED);
   s.syntss.set(syntss::SCALE, 1.0f);
   s.syntss.set(syntss::XCG, 10.0f);
   s.syntss.set(syntss::ZCG, -0.25f);

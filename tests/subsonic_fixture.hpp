@@ -4,22 +4,17 @@
 #include <cmath>
 
 #include "blocks/state.hpp"
+#include "run/run.hpp"
 
 namespace veldor::testing_subsonic {
 
-inline void fill_unused(WordSpan w) { w.fill(0, w.size() - 1, UNUSED); }
 
 // Fresh records with every input, geometry, work and result word UNUSED, as
 // at the start of a case.
 inline void fresh_records() {
   reset_state();
+  INITZE();
   State& s = st();
-  for (WordSpan w : {s.wingi.span(), s.hti.span(), s.vti.span(), s.wingd.span(),
-                     s.htdata.span(), s.vtdata.span(), s.whaero.span(), s.bdata.span(),
-                     s.bodyi.span(), s.syntss.span(), s.flgtcd.span()})
-    fill_unused(w);
-  for (WordSpan w : {s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span()})
-    w.fill(1, w.size() - 1, UNUSED);
   s.option.set(option::SREF, 100.0f);
   s.option.set(option::CBARR, 5.0f);
   s.option.set(option::ROUGFC, 0.00016f);

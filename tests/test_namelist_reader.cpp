@@ -141,7 +141,7 @@ GTEST_TEST(NamelistReader, AssignmentForms) {
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.what);
     InputRun run("");
-    fuzzing::fresh_case_records();
+    start_case_records();
     Units& u = st().units;
     u.rewind(kCaseCards);
     for (const auto& card : c.cards) u.write(kCaseCards, card);
@@ -159,7 +159,7 @@ GTEST_TEST(NamelistReader, AssignmentForms) {
 
 GTEST_TEST(NamelistReader, ReadsNextGroupFromTheCardAfterTheEnd) {
   InputRun run("");
-  fuzzing::fresh_case_records();
+  start_case_records();
   case_cards({" $FLTCON NMACH=1.,ALT=1000.$END", " $OPTINS SREF=2. $END"});
   read_or_echo(nlkind::FLTCON, 0);
   read_or_echo(nlkind::OPTINS, 0);
@@ -198,7 +198,7 @@ GTEST_TEST(NamelistReader, InputErrorsStopTheRun) {
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.card);
     InputRun run("");
-    fuzzing::fresh_case_records();
+    start_case_records();
     EXPECT_NE(read_group(c.kind, {c.card}), -1);
     const auto lines = run.listing();
     ASSERT_EQ(lines.size(), 4u);
@@ -213,7 +213,7 @@ GTEST_TEST(NamelistReader, InputErrorsStopTheRun) {
 
 GTEST_TEST(NamelistReader, StoresBeforeTheErrorAndStopsNonZero) {
   InputRun run("");
-  fuzzing::fresh_case_records();
+  start_case_records();
   const int status = read_group(nlkind::WGPLNF, {" $WGPLNF SSPN=2*10."});
   EXPECT_GT(status, 0);
   EXPECT_EQ(st().wingi.r(surfi::SSPN), 10.0f);

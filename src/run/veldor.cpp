@@ -190,6 +190,21 @@ void flight_conditions(void (*per_condition)()) {
   }
 }
 
+void start_case_records() {
+  State& s = st();
+  INITZE();
+  s.error.seti(error::IERR, 0);
+  const int nflags = s.overly.ival(overly::NFLAGS);
+  for (int w = 0; w < nflags && w < 34; ++w)
+    if (w != static_cast<int>(flolog::LDERAD)) s.flolog.seti(static_cast<std::size_t>(w), 0);
+  if (s.error.ival(error::KSAVE) == 0) {
+    s.units.rewind(kExprCards);
+    s.exper.fill_int(0, 100, 0);
+    s.exper.fill_int(103, 111, 0);
+    s.exper.fill(112, 115, UNUSED);
+  }
+}
+
 void M01O01() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 1);
@@ -199,17 +214,7 @@ void M01O01() {
     CONERR();
   }
   for (;;) {
-    INITZE();
-    s.error.seti(error::IERR, 0);
-    const int nflags = s.overly.ival(overly::NFLAGS);
-    for (int w = 0; w < nflags && w < 34; ++w)
-      if (w != static_cast<int>(flolog::LDERAD)) s.flolog.seti(static_cast<std::size_t>(w), 0);
-    if (s.error.ival(error::KSAVE) == 0) {
-      s.units.rewind(kExprCards);
-      s.exper.fill_int(0, 100, 0);
-      s.exper.fill_int(103, 111, 0);
-      s.exper.fill(112, 115, UNUSED);
-    }
+    start_case_records();
     INPUT();
     if (s.error.ival(error::IRUN) != 0) {
       CHECK();
