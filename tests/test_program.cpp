@@ -83,23 +83,28 @@ GTEST_TEST(Dialogue, RetriesUnopenableNameThenRuns) {
   fs::remove_all(d);
 }
 
-GTEST_TEST(Dialogue, BlankAnswerOrEndOfInputWritesNothing) {
-  for (const char* answers : {"\n", "   \n", ""}) {
+GTEST_TEST(Dialogue, BlankAnswerEndsQuietlyAndEndOfInputIsAFailure) {
+  // A blank answer is the user's way to end the run: no line, status 0.
+  for (const char* answers : {"\n", "   \n"}) {
     fs::path d = scratch_dir("blank");
     Ran r = run_program(d, answers);
     EXPECT_EQ(r.status, 0) << "answers '" << answers << "'";
+    EXPECT_EQ(r.out, " Veldor\n Enter the input file name:\n");
     EXPECT_FALSE(fs::exists(d / "veldor.out")) << "answers '" << answers << "'";
     fs::remove_all(d);
   }
-}
-
-GTEST_TEST(Dialogue, EndOfTerminalInputAfterBadNameEnds) {
-  fs::path d = scratch_dir("eof");
-  Ran r = run_program(d, "missing.inp\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("Unable to open this file. Try again"), std::string::npos);
-  EXPECT_FALSE(fs::exists(d / "veldor.out"));
-  fs::remove_all(d);
+  // The terminal input ends before any file opened: no run, and it says so.
+  for (const char* answers : {"", "missing.inp\n"}) {
+    fs::path d = scratch_dir("eof");
+    Ran r = run_program(d, answers);
+    EXPECT_EQ(r.status, 1) << "answers '" << answers << "'";
+    EXPECT_NE(r.out.find(" No input file was opened\n"), std::string::npos) << r.out;
+    if (*answers != '\0') {
+      EXPECT_NE(r.out.find(" Unable to open this file. Try again"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(d / "veldor.out"));
+    fs::remove_all(d);
+  }
 }
 
 GTEST_TEST(Dialogue, FatalStopEndsWithNonZeroStatusAfterTheListingIsClosed) {
@@ -120,6 +125,73 @@ GTEST_TEST(Dialogue, ListingThatCannotBeCreatedIsAFailure) {
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.out.find(" Unable to create the file veldor.out"), std::string::npos) << r.out;
   fs::remove_all(d);
+}
+
+GTEST_TEST(Dialogue, FileNamesUpToTheLimitOpen) {
+  // Names of 300 characters and of 4,095 (the longest the system opens), most
+  // of them a folder path relative to the run's folder; one of 4,097 is
+  // refused with its reason, and the prompt returns.
+  fs::path d = scratch_dir("longname");
+  fs::create_directories(d);
+  const fs::path here = fs::current_path();
+  for (std::size_t length : {300u, 4095u}) {
+    SCOPED_TRACE(length);
+    const std::string deck = "deck.inp";
+    std::vector<std::string> folders;
+    std::size_t used = deck.size();
+    while (used < length) {
+      const std::size_t n = std::min<std::size_t>(200, length - used - 1);
+      folders.push_back(std::string(n == 0 ? 1 : n, 'a' + static_cast<char>(folders.size() % 26)));
+      used += folders.back().size() + 1;
+    }
+    std::string name;
+    fs::current_path(d);
+    for (const std::string& f : folders) {
+      fs::create_directory(f);
+      fs::current_path(f);
+      name += f + "/";
+    }
+    std::ofstream(deck) << " $FLTCON NMACH=1.0,MACH=0.5$\n";
+    fs::current_path(here);
+    name += deck;
+    ASSERT_EQ(name.size(), length);
+    Ran r = run_program(d, name + "\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("Unable to open"), std::string::npos);
+    EXPECT_NE(file_text(d / "veldor.out").find("END OF JOB."), std::string::npos);
+  }
+  Ran longer = run_program(d, std::string(4097, 'x') + "\n");
+  EXPECT_NE(longer.out.find(" File name longer than 4096 characters. Try again\n Enter the input file name:"),
+            std::string::npos);
+  EXPECT_EQ(longer.status, 1);
+  fs::remove_all(d);
+}
+
+GTEST_TEST(Dialogue, EveryFailedRunTellsTheTerminalWhy) {
+  struct Case {
+    const char* what;
+    std::string deck;
+    const char* full;  // a file of the run that is made to land on a full disk
+    const char* line;  // the last line on the terminal
+  };
+  const std::string good = " $FLTCON NMACH=1.0,MACH=0.5$\n";
+  const Case cases[] = {
+      {"namelist input error", " $FLTCON NMACH=1.0,MACH\n", nullptr, " namelist input error, see veldor.out\n"},
+      {"listing on a full disk", good, "veldor.out", " Unable to write the file veldor.out completely\n"},
+      {"plot file on a full disk", "PLOT\n" + good, "for013.dat", " Unable to write the file for013.dat completely\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path d = scratch_dir("why");
+    fs::create_directories(d);
+    if (c.full != nullptr) fs::create_symlink("/dev/full", d / c.full);
+    Ran r = run_deck(d, c.deck, "deck.inp\n");
+    EXPECT_EQ(r.status, 1);
+    const std::string line = c.line;
+    ASSERT_GE(r.out.size(), line.size()) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << r.out;
+    fs::remove_all(d);
+  }
 }
 
 class Loops : public ::testing::Test {

@@ -22,6 +22,6 @@ void reset_state() {
   ::new (p) State();
 }
 
-void stop_run(int status) { throw RunStop{status}; }
+void stop_run(int status, const char* reason) { throw RunStop{status, reason}; }
 
 }  // namespace veldor

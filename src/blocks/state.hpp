@@ -69,10 +69,12 @@ State& st();
 void reset_state();
 
 // Ends the run with the given exit status; callers close the files first
-// where the run requires it. Unwinds to the program entry.
+// where the run requires it. Unwinds to the program entry, which writes the
+// reason (a fixed text) on the terminal.
 struct RunStop {
   int status;
+  const char* reason = nullptr;
 };
-[[noreturn]] void stop_run(int status);
+[[noreturn]] void stop_run(int status, const char* reason = nullptr);
 
 }  // namespace veldor

@@ -257,7 +257,7 @@ SectionFault THEORY() {
   }
   if (failed) {
     CLOSEFILES();
-    stop_run(1);
+    stop_run(1, "section lift-curve slope cannot be computed, see veldor.out");
   }
   return {};
 }

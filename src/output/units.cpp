@@ -91,10 +91,15 @@ void Units::write(int unit, std::string_view record) {
       f->fp = std::fopen(f->path.c_str(), "w");
       f->written = 0;
       f->pos = 0;
-      if (!f->fp) { f->open = false; return; }
+      if (!f->fp) {
+        mark_lost(unit, *f);
+        f->open = false;
+        return;
+      }
     }
-    std::fwrite(record.data(), 1, record.size(), f->fp);
-    std::fputc('\n', f->fp);
+    if (std::fwrite(record.data(), 1, record.size(), f->fp) != record.size() ||
+        std::fputc('\n', f->fp) == EOF)
+      mark_lost(unit, *f);
     ++f->written;
     f->pos = f->written;
     return;
@@ -121,8 +126,27 @@ void Units::backspace(int unit) {
 void Units::close(int unit) {
   File* f = get(unit);
   if (!f || !f->open) return;
-  if (f->fp) std::fclose(f->fp);
+  if (f->fp) {
+    // Buffered records reach the disk only here: a failure shows in the
+    // stream's error state or in the close itself.
+    const bool failed = std::ferror(f->fp) != 0;
+    if (std::fclose(f->fp) != 0 || failed) mark_lost(unit, *f);
+  }
   *f = File{};
+}
+
+void Units::mark_lost(int unit, const File& f) {
+  std::string& l = lost_[static_cast<std::size_t>(unit)];
+  if (l.empty()) l = f.path.empty() ? std::string("unit ") + std::to_string(unit) : f.path;
+}
+
+bool Units::lost(int unit) const {
+  return unit >= 0 && unit <= kMaxUnit && !lost_[static_cast<std::size_t>(unit)].empty();
+}
+
+const std::string& Units::lost_path(int unit) const {
+  static const std::string kNone;
+  return lost(unit) ? lost_[static_cast<std::size_t>(unit)] : kNone;
 }
 
 void Units::close_all() {
@@ -130,8 +154,8 @@ void Units::close_all() {
 }
 
 void Units::flush() {
-  for (auto& f : files_)
-    if (f.fp) std::fflush(f.fp);
+  for (std::size_t u = 0; u < files_.size(); ++u)
+    if (files_[u].fp && std::fflush(files_[u].fp) != 0) mark_lost(static_cast<int>(u), files_[u]);
 }
 
 const std::vector<std::string>& Units::records(int unit) const {

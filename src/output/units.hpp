@@ -38,6 +38,13 @@ class Units {
   void close_all();
   void flush();
 
+  // True when a record written to the unit's named file, or its close, failed
+  // (a full disk, a file that could not be reopened after a rewind); the mark
+  // stays after the close, so the run can still tell the user at its end.
+  bool lost(int unit) const;
+  // The path of that file.
+  const std::string& lost_path(int unit) const;
+
   // Records of a scratch or read file (tests and dumps).
   const std::vector<std::string>& records(int unit) const;
 
@@ -54,7 +61,9 @@ class Units {
   };
   File* get(int unit);
   const File* get(int unit) const;
+  void mark_lost(int unit, const File& f);
   std::array<File, kMaxUnit + 1> files_{};
+  std::array<std::string, kMaxUnit + 1> lost_{};  // path of a file not written completely
 };
 
 }  // namespace veldor

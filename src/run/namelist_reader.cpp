@@ -32,7 +32,7 @@ constexpr std::string_view kRecordSize =
   list_card(marker);
   list_line('0', "*** EXECUTION TERMINATING DUE TO NAMELIST ERROR.");
   CLOSEFILES();
-  stop_run(1);
+  stop_run(1, "namelist input error, see veldor.out");
 }
 
 // A group end card "$END" with its "$" in column col.

@@ -26,21 +26,30 @@ void terminal_line(std::ostream& out, std::string_view text) {
   out.flush();
 }
 
-// Asks for the input file until one opens; false for a blank answer or the
-// end of the terminal input.
-bool open_input(std::istream& in, std::ostream& out) {
+// The longest file name the prompt accepts.
+constexpr std::size_t kMaxName = 4096;
+
+enum class Opened { Yes, Blank, EndOfInput };
+
+// Asks for the input file until one opens. A blank answer ends the dialogue
+// as the user's choice; the end of the terminal input before a file opened
+// is a failure the caller reports.
+Opened open_input(std::istream& in, std::ostream& out) {
   terminal_line(out, "Veldor");
   for (;;) {
     terminal_line(out, "Enter the input file name:");
     std::string line;
-    if (!std::getline(in, line)) return false;
+    if (!std::getline(in, line)) return Opened::EndOfInput;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 132) line.resize(132);
     std::size_t b = line.find_first_not_of(" \t");
-    if (b == std::string::npos) return false;
+    if (b == std::string::npos) return Opened::Blank;
     std::size_t e = line.find_last_not_of(" \t");
     std::string name = line.substr(b, e - b + 1);
-    if (st().units.open_old(kInput, name)) return true;
+    if (name.size() > kMaxName) {
+      terminal_line(out, "File name longer than 4096 characters. Try again");
+      continue;
+    }
+    if (st().units.open_old(kInput, name)) return Opened::Yes;
     terminal_line(out, "Unable to open this file. Try again");
   }
 }
@@ -232,9 +241,32 @@ void CLOSEFILES() {
   u.close(kPlot14);
 }
 
+namespace {
+
+// Status 1 and a line on the terminal for every named file that was not
+// written completely; the run's own status otherwise.
+int files_written(std::ostream& out, int status) {
+  const Units& u = st().units;
+  for (int unit : {kListing, kPlot13, kPlot14}) {
+    if (!u.lost(unit)) continue;
+    terminal_line(out, "Unable to write the file " + u.lost_path(unit) + " completely");
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+
 int VELDOR(std::istream& in, std::ostream& out) {
+  int status = 0;
   try {
-    if (!open_input(in, out)) return 0;
+    switch (open_input(in, out)) {
+      case Opened::Yes: break;
+      case Opened::Blank: return 0;
+      case Opened::EndOfInput:
+        terminal_line(out, "No input file was opened");
+        return 1;
+    }
     if (!open_files(out)) {
       CLOSEFILES();
       return 1;
@@ -248,9 +280,10 @@ int VELDOR(std::istream& in, std::ostream& out) {
     case_loop();
   } catch (const RunStop& stop) {
     CLOSEFILES();
-    return stop.status;
+    if (stop.reason != nullptr) terminal_line(out, stop.reason);
+    status = stop.status;
   }
-  return 0;
+  return files_written(out, status);
 }
 
 int VELDOR() { return VELDOR(std::cin, std::cout); }

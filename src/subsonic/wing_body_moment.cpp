@@ -36,7 +36,7 @@ float ellipse(float xl, float xh, float ba) {
   if (!(root >= 0.0f)) {
     put(kListing, "(30X,' ELLIPSE CURVE FIT IN ERROR, WBCM SUBROUTINE  ')");
     CLOSEFILES();
-    stop_run(1);
+    stop_run(1, "wing-body pitching-moment curve fit failed, see veldor.out");
   }
   const float rise = d * std::sqrt(root);
   return xh < xl ? xl - rise : xl + rise;
