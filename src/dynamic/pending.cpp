@@ -4,6 +4,8 @@
 namespace veldor {
 
 void M43O53() {}
+void M44O54() {}
+void M54O66() {}
 void M45O55() {}
 void M46O56() {}
 
