@@ -138,7 +138,7 @@ GTEST_TEST(Dispatcher, FlagsAndSurfaceRecordsOfTheCondition) {
       EXPECT_FLOAT_EQ(d->r(surf::BETA), c.beta);
       EXPECT_EQ(d->r(surf::RNNUB), 2.5e6f);
     }
-    EXPECT_EQ(s.vtdata.r(surf::RNNUB), 2.5e6f);
+    EXPECT_EQ(s.vtdata.sub(vtdata::VT).r(surf::RNNUB), 2.5e6f);
     EXPECT_EQ(s.vtdata.r(vtdata::VF + surf::RNNUB), 2.5e6f);
   }
   // The trim flag follows the TRIM card for the high-lift pass.

@@ -485,7 +485,7 @@ GTEST_TEST(LateralPanel, SidewashFactorUsesOnlyGivenComponents) {
     const State& s = st();
     double want = 0.724;
     if (c.wing) {
-      const double sw = s.wingd.r(surf::STHEO), sv = s.vtdata.r(surf::STHEO);
+      const double sw = s.wingd.r(surf::STHEO), sv = s.vtdata.sub(vtdata::VT).r(surf::STHEO);
       const double zw = L.w.cr / 4 * std::sin(L.aliw / kRad) - L.zw, dmax = 2 * 1.9;
       want += 3.06 * (sv / sw) / (1 + s.wingd.r(surf::SWC4 + 3)) + 0.4 * zw / dmax +
               0.009 * s.wingd.r(surf::ARTHEO);
@@ -556,7 +556,7 @@ GTEST_TEST(LateralPanel, EndPlateOfTheHorizontalTail) {
     L.alih = zh == -0.05f ? -6.0f : L.alih;
     build(L);
     run();
-    const float av = st().vtdata.r(surf::ARTHEO);
+    const float av = st().vtdata.sub(vtdata::VT).r(surf::ARTHEO);
     const WordSpan w = wset(), h = hset();
     if (zh < 0.0f) {
       EXPECT_EQ(w.r(sbeta::KENDP), 0.0f);

@@ -180,7 +180,9 @@ GTEST_TEST(StaticTable, DownwashAndDynamicRowLayout) {
   s.idwash.set(idwash::DEODA, NOTAPL);
   int ndm = 0, na = 0;
   INTERM(2, 1, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
-  for (std::size_t q = 0; q < 9; ++q) s.ibody.set(iom::CLQ + 20 * q, 0.5f * static_cast<float>(q + 1));
+  const Wd<lay::Block> dynamic[] = {iom::CLQ, iom::CMQ, iom::CLAD, iom::CMAD, iom::CLP,
+                                    iom::CYP, iom::CNP, iom::CNR, iom::CLR};
+  for (std::size_t q = 0; q < 9; ++q) s.ibody.set(dynamic[q], 0.5f * static_cast<float>(q + 1));
   s.ibody.set(iom::CNP, NOTCMP);
   INTERM(3, 1, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CLQ), ndm, na);
   const auto recs = listing();

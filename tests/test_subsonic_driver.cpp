@@ -68,7 +68,7 @@ GTEST_TEST(SubsonicDriver, ComputesTheGivenSurfacesAndFillsItsOwnWords) {
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XACW), xac);
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XACCG), -xac);
   // Section data of the Mach index are copied for absent surfaces too.
-  EXPECT_EQ(st().vtdata.r(surf::CLASEC), UNUSED);
+  EXPECT_EQ(st().vtdata.sub(vtdata::VT).r(surf::CLASEC), UNUSED);
   EXPECT_EQ(st().vtdata.r(vtdata::VF + surf::CLMSEC), UNUSED);
 }
 

@@ -175,8 +175,8 @@ GTEST_TEST(Synthesis, WithoutABodyNoWingTailGeometry) {
   wing_body_tail();
   st().flolog.seti(flolog::LBODY, 0);
   M02O02();
-  for (std::size_t w : {surf::XCUNSW, surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE,
-                        surf::XWHT, surf::XWTHT, surf::XWTHT + 1})
+  for (Wd<lay::SurfA> w : {surf::XCUNSW, surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE,
+                        surf::XWHT, surf::XWTHT.first(), surf::XWTHT + 1})
     EXPECT_EQ(st().wingd.r(w), UNUSED) << w;
   EXPECT_NE(st().wingd.r(surf::STHEO), UNUSED);
 }
@@ -215,7 +215,7 @@ GTEST_TEST(Synthesis, VerticalPanelsAreOneSided) {
   s.syntss.set(syntss::ZV, 1.5f);
   s.syntss.set(syntss::ZVF, -0.5f);
   M02O02();
-  const Vtdata& v = s.vtdata;
+  const CView<lay::SurfA> v = s.vtdata.sub(vtdata::VT);
   EXPECT_NEAR(v.r(surf::STHEO), 22.5, 1e-4);
   EXPECT_NEAR(v.r(surf::ARTHEO), 25.0 / 22.5, 1e-5);
   EXPECT_NEAR(v.r(surf::SEXP), 22.5, 1e-4);
@@ -227,12 +227,13 @@ GTEST_TEST(Synthesis, VerticalPanelsAreOneSided) {
   EXPECT_NEAR(v.r(surf::YMACTO), 1.5, 1e-6);
   // Lengths are not halved.
   EXPECT_NEAR(v.r(surf::MACTHE), 2.0 / 3 * 6 * 1.75 / 1.5, 1e-5);
-  EXPECT_NEAR(v.r(vtdata::VF + surf::STHEO), 6.0, 1e-5);
-  EXPECT_NEAR(v.r(vtdata::VF + surf::YMACTH), 2.0 / 3 * 2 / 1.5 - 0.5, 1e-5);
-  EXPECT_NEAR(deg(s.vtdata.sub(vtdata::VF, 195), surf::SWLE), 45.0, 1e-4);
-  EXPECT_NE(v.r(vtdata::VF + surf::ARCLIM), UNUSED);
+  const CView<lay::SurfA> vf = s.vtdata.sub(vtdata::VF);
+  EXPECT_NEAR(vf.r(surf::STHEO), 6.0, 1e-5);
+  EXPECT_NEAR(vf.r(surf::YMACTH), 2.0 / 3 * 2 / 1.5 - 0.5, 1e-5);
+  EXPECT_NEAR(vf.angle(surf::SWLE).deg(), 45.0, 1e-4);
+  EXPECT_NE(vf.r(surf::ARCLIM), UNUSED);
   // The angle records' words are not areas: never halved.
-  EXPECT_NEAR(v.r(surf::SWLE + angrec::COS), std::cos(35 * kDeg), 1e-6);
+  EXPECT_NEAR(v.angle(surf::SWLE).cos(), std::cos(35 * kDeg), 1e-6);
 }
 
 GTEST_TEST(Synthesis, UnsweptLineInterpolatesWithinItsSegment) {
@@ -310,7 +311,7 @@ GTEST_TEST(Synthesis, EverySurfaceOfAWingBodyTailFinLayoutIsFilled) {
     for (std::size_t w : words) filled(g, w, what);
   for (std::size_t w : {surf::EQCR, surf::EQAREA, surf::EQAR, surf::EQTAP, surf::XCUNSW,
                         surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE, surf::XWHT,
-                        surf::XWTHT, surf::XWTHT + 1, surf::XCGEXP})
+                        surf::XWTHT.first(), surf::XWTHT + 1, surf::XCGEXP})
     filled(s.wingd.span(), w, "wing");
   filled(s.htdata.span(), surf::XCGEXP, "tail");
   for (std::size_t w : {bdata::XLEWB, bdata::XCGWB, bdata::ZWAX, bdata::SINIW, bdata::COSIW,

@@ -5,12 +5,16 @@
 
 namespace veldor {
 
+namespace lay {
+struct Consnt { static constexpr std::size_t base = 0, size = 5; };
+}  // namespace lay
+
 namespace consnt {
-inline constexpr std::size_t PI = 0;      // 3.1415927
-inline constexpr std::size_t DEGRAD = 1;  // radians per degree
-inline constexpr std::size_t UNUSED_W = 2;
-inline constexpr std::size_t RAD = 3;     // degrees per radian
-inline constexpr std::size_t DOLLAR = 4;  // "$   "
+inline constexpr Wd<lay::Consnt> PI{0};      // 3.1415927
+inline constexpr Wd<lay::Consnt> DEGRAD{1};  // radians per degree
+inline constexpr Wd<lay::Consnt> UNUSED_W{2};
+inline constexpr Wd<lay::Consnt> RAD{3};     // degrees per radian
+inline constexpr Wd<lay::Consnt> DOLLAR{4};  // "$   "
 }  // namespace consnt
 
 inline constexpr float PI = 3.1415927f;
@@ -22,6 +26,9 @@ struct Consnt {
   std::array<Word, 5> w{Word::of_real(PI), Word::of_real(DEGRAD), Word::of_real(UNUSED),
                         Word::of_real(RAD), Word::of_text("$")};
   const Word& operator[](std::size_t i) const { VELDOR_CHECK_INDEX(i, 5); return w[i]; }
+  float r(Wd<lay::Consnt> k) const { return w[k.i].real(); }
+  const Word& operator[](Wd<lay::Consnt> k) const { return w[k.i]; }
+  // TRANSITIONAL: the untyped index.
   float r(std::size_t i) const { return (*this)[i].real(); }
 };
 

@@ -1,14 +1,30 @@
 // One 4-byte word of a shared record, with its real, integer, logical and
-// 4-character text views, and the fixed-size record of such words.
+// 4-character text views; the typed words, views and records built on it.
+//
+// Every record has a layout tag (a struct in namespace lay with the number of
+// its first word, `base`, and its extent, `size`). A word constant carries its
+// layout's tag, so a word of one record does not compile against another:
+//   Wd<L>     one word;             w + k is the word k places further on
+//   Arr<L,N>  N consecutive words;  a + k is element k (0-based)
+//   Ang<L>    a six-word angle record with the members deg, rad, sin, cos,
+//             tan and last (radians of the last completion)
+//   Area<P,M,OFF>  a sub-area of layout M inside layout P, its word M::base at
+//             word OFF of P; its extent is checked against P by static_assert.
+// View<L> is a window (pointer and static extent) onto one layout; Store<L> is
+// the storage of a whole record. Views take the words of their own layout and
+// of the layouts that lay::embeds<L, M> declares part of L with the same word
+// numbers (the parts A and B of a surface record, for instance).
 #pragma once
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <type_traits>
 
 namespace veldor {
 
@@ -63,12 +79,114 @@ static_assert(sizeof(Word) == 4);
 #define VELDOR_CHECK_INDEX(i, n) ((void)0)
 #endif
 
-// A window onto consecutive words of a record ("the record from word k").
+// ---------------------------------------------------------------------------
+// Layouts.
+namespace lay {
+// embeds<L, M>: the words of layout M are words of layout L with the same
+// numbers (M lies inside L at its own word numbers). Declared beside the
+// records it concerns.
+template <class L, class M>
+inline constexpr bool embeds = false;
+}  // namespace lay
+
+template <class L>
+concept Layout = requires {
+  { L::base } -> std::convertible_to<std::size_t>;
+  { L::size } -> std::convertible_to<std::size_t>;
+};
+
+// Whether a word of layout M may be used on a view of layout L.
+template <class M, class L>
+concept WordOf = std::same_as<M, L> || lay::embeds<L, M>;
+
+template <class L, class W = Word> class View;
+template <class L> using CView = View<L, const Word>;
+template <class L, std::size_t N> struct Arr;
+template <class L> struct Ang;
+
+// A word of layout L, by its number within L (numbers run from L::base).
+template <class L>
+struct Wd {
+  std::size_t i;
+
+  consteval explicit Wd(std::size_t k) : i(k) {
+    if (k < L::base || k >= L::base + L::size) throw "word outside its layout";
+  }
+  // The word k places further on (or back); the view checks the result.
+  template <std::integral I>
+  constexpr Wd operator+(I k) const { return Wd(Raw{}, i + static_cast<std::size_t>(k)); }
+  template <std::integral I>
+  constexpr Wd operator-(I k) const { return Wd(Raw{}, i - static_cast<std::size_t>(k)); }
+  // Offset from the first word of the layout.
+  constexpr std::size_t offset() const { return i - L::base; }
+  friend constexpr bool operator==(Wd, Wd) = default;
+
+  // TRANSITIONAL (removed once every access is typed): the untyped index.
+  constexpr operator std::size_t() const { return i; }
+
+ private:
+  struct Raw {};
+  constexpr Wd(Raw, std::size_t k) : i(k) {}
+  template <class, std::size_t> friend struct Arr;
+  friend struct Ang<L>;
+};
+
+// N consecutive words of layout L (a per-angle array: N = 20); a + k is
+// element k, from 0, checked under VELDOR_CHECKED.
+template <class L, std::size_t N>
+struct Arr : Wd<L> {
+  static constexpr std::size_t count = N;
+  consteval explicit Arr(std::size_t k) : Wd<L>(k) {
+    if (k + N > L::base + L::size) throw "array outside its layout";
+  }
+  // (k = N, one past the last element, serves as the end of a loop.)
+  template <std::integral I>
+  constexpr Wd<L> operator+(I k) const {
+    VELDOR_CHECK_INDEX(static_cast<std::size_t>(k), N + 1);
+    return Wd<L>(typename Wd<L>::Raw{}, this->i + static_cast<std::size_t>(k));
+  }
+  constexpr Wd<L> first() const { return *this; }
+  constexpr Wd<L> last() const { return *this + (N - 1); }
+};
+
+// A six-word angle record of layout L: degrees, radians, sine, cosine,
+// tangent, and the radians of the last completion.
+template <class L>
+struct Ang {
+  static constexpr std::size_t count = 6;
+  Wd<L> deg, rad, sin, cos, tan, last;
+  consteval explicit Ang(std::size_t k)
+      : deg(k), rad(k + 1), sin(k + 2), cos(k + 3), tan(k + 4), last(k + 5) {}
+  constexpr std::size_t first() const { return deg.i; }
+
+  // TRANSITIONAL (removed once every access is typed): the untyped index of
+  // the degrees word.
+  constexpr operator std::size_t() const { return deg.i; }
+};
+
+// A sub-area of layout M in layout P: word M::base of M is word OFF of P.
+template <class P, class M, std::size_t OFF>
+struct Area {
+  using parent = P;
+  using layout = M;
+  static constexpr std::size_t at = OFF;
+  static_assert(OFF >= P::base && OFF + M::size <= P::base + P::size,
+                "sub-area outside its record");
+
+  // TRANSITIONAL (removed once every access is typed): the untyped index of
+  // the area's first word.
+  constexpr operator std::size_t() const { return OFF; }
+};
+
+// ---------------------------------------------------------------------------
+// TRANSITIONAL: the untyped window onto a record (removed once every method
+// routine takes a typed view). New code uses View<L>.
 class WordSpan {
  public:
   constexpr WordSpan() = default;
   constexpr WordSpan(Word* p, std::size_t n) : p_(p), n_(n) {}
   constexpr std::size_t size() const { return n_; }
+  Word* data() const { return p_; }
   Word& operator[](std::size_t i) const { VELDOR_CHECK_INDEX(i, n_); return p_[i]; }
   float r(std::size_t i) const { return (*this)[i].real(); }
   void set(std::size_t i, float v) const { (*this)[i].set_real(v); }
@@ -90,7 +208,131 @@ class WordSpan {
   std::size_t n_ = 0;
 };
 
-// A shared record of N words.
+// ---------------------------------------------------------------------------
+// The six words of one angle record, read and written by member (W is
+// const Word for a read-only view).
+template <class W = Word>
+class AngleOf {
+ public:
+  constexpr explicit AngleOf(W* p) : p_(p) {}
+  constexpr operator AngleOf<const Word>() const { return AngleOf<const Word>(p_); }
+  float deg() const { return p_[0].real(); }
+  float rad() const { return p_[1].real(); }
+  float sin() const { return p_[2].real(); }
+  float cos() const { return p_[3].real(); }
+  float tan() const { return p_[4].real(); }
+  float last() const { return p_[5].real(); }
+  void set_deg(float v) const { p_[0].set_real(v); }
+  void set_rad(float v) const { p_[1].set_real(v); }
+  void set_sin(float v) const { p_[2].set_real(v); }
+  void set_cos(float v) const { p_[3].set_real(v); }
+  void set_tan(float v) const { p_[4].set_real(v); }
+  void set_last(float v) const { p_[5].set_real(v); }
+  // All six words from another angle record.
+  void copy_from(AngleOf<const Word> a) const {
+    for (int k = 0; k < 6; ++k) p_[k] = a.word(k);
+  }
+  const Word& word(int k) const { return p_[k]; }
+
+ private:
+  W* p_;
+};
+using AngleView = AngleOf<Word>;
+using CAngleView = AngleOf<const Word>;
+
+// A typed window onto the words of layout L: p points at word L::base. W is
+// const Word for a read-only view (CView<L>).
+template <class L, class W>
+class View {
+ public:
+  using layout = L;
+  static constexpr std::size_t extent = L::size;
+
+  constexpr explicit View(W* first) : p_(first) {}
+  constexpr operator View<L, const Word>() const { return View<L, const Word>(p_); }
+
+  template <class M>
+    requires WordOf<M, L>
+  W& operator[](Wd<M> w) const {
+    const std::size_t k = w.i - L::base;
+    VELDOR_CHECK_INDEX(k, extent);
+    return p_[k];
+  }
+  template <class M>
+  W& operator[](Wd<M>) const = delete;  // a word of another record
+
+  template <class M> requires WordOf<M, L>
+  float r(Wd<M> w) const { return (*this)[w].real(); }
+  template <class M> requires WordOf<M, L>
+  void set(Wd<M> w, float v) const { (*this)[w].set_real(v); }
+  template <class M> requires WordOf<M, L>
+  std::int32_t ival(Wd<M> w) const { return (*this)[w].integer(); }
+  template <class M> requires WordOf<M, L>
+  void seti(Wd<M> w, std::int32_t v) const { (*this)[w].set_integer(v); }
+  template <class M> requires WordOf<M, L>
+  bool lval(Wd<M> w) const { return (*this)[w].logical(); }
+  template <class M> requires WordOf<M, L>
+  void setl(Wd<M> w, bool v) const { (*this)[w].set_logical(v); }
+  template <class M> requires WordOf<M, L>
+  bool is_text(Wd<M> w, std::string_view s) const { return (*this)[w].is_text(s); }
+  template <class M> requires WordOf<M, L>
+  void set_text(Wd<M> w, std::string_view s) const { (*this)[w].set_text(s); }
+  template <class M> float r(Wd<M>) const = delete;
+  template <class M> void set(Wd<M>, float) const = delete;
+  template <class M> std::int32_t ival(Wd<M>) const = delete;
+  template <class M> void seti(Wd<M>, std::int32_t) const = delete;
+  template <class M> bool lval(Wd<M>) const = delete;
+  template <class M> void setl(Wd<M>, bool) const = delete;
+
+  // Words first..last inclusive, or a whole array, to v.
+  template <class M> requires WordOf<M, L>
+  void fill(Wd<M> first, Wd<M> last, float v) const {
+    for (std::size_t i = first.i; i <= last.i; ++i) at(i).set_real(v);
+  }
+  template <class M, std::size_t N> requires WordOf<M, L>
+  void fill(Arr<M, N> a, float v) const { fill(a.first(), a.last(), v); }
+  template <class M> requires WordOf<M, L>
+  void fill_int(Wd<M> first, Wd<M> last, std::int32_t v) const {
+    for (std::size_t i = first.i; i <= last.i; ++i) at(i).set_integer(v);
+  }
+  template <class M, std::size_t N> requires WordOf<M, L>
+  void fill_int(Arr<M, N> a, std::int32_t v) const { fill_int(a.first(), a.last(), v); }
+
+  // The angle record a.
+  template <class M> requires WordOf<M, L>
+  AngleOf<W> angle(Ang<M> a) const {
+    VELDOR_CHECK_INDEX(a.last.i - L::base, extent);
+    return AngleOf<W>(p_ + (a.deg.i - L::base));
+  }
+  // The typed sub-area a.
+  template <class M, std::size_t OFF>
+  View<M, W> sub(Area<L, M, OFF>) const { return View<M, W>(p_ + (OFF - L::base)); }
+  // The part M of this layout (lay::embeds<L, M>), with M's own extent.
+  template <class M> requires lay::embeds<L, M>
+  View<M, W> part() const { return View<M, W>(p_ + (M::base - L::base)); }
+
+  // TRANSITIONAL: the untyped window onto the same words.
+  WordSpan span() const requires(!std::is_const_v<W>) { return WordSpan(p_, extent); }
+  operator WordSpan() const requires(!std::is_const_v<W>) { return span(); }
+  // TRANSITIONAL: the typed view of an untyped window whose first word is
+  // word L::base of the layout.
+  static View of(WordSpan s) {
+    if (s.size() < extent) word_index_fault(extent - 1, s.size());
+    return View(s.data());
+  }
+
+ private:
+  W& at(std::size_t i) const {
+    const std::size_t k = i - L::base;
+    VELDOR_CHECK_INDEX(k, extent);
+    return p_[k];
+  }
+  W* p_;
+};
+
+// ---------------------------------------------------------------------------
+// TRANSITIONAL: the untyped record of N words (the base of every typed
+// record; removed once every access is typed). New code uses Store<L>.
 template <std::size_t N>
 struct Record {
   static constexpr std::size_t size = N;
@@ -119,6 +361,85 @@ struct Record {
     return WordSpan(w.data() + k, N - k);
   }
   WordSpan sub(std::size_t k, std::size_t count) { return span().sub(k, count); }
+};
+
+// The storage of one whole record of layout L (L::base is 0). The typed
+// accessors take words of L and of the layouts it embeds; sub(area), part<M>()
+// and angle(a) give typed views.
+template <class L>
+struct Store : Record<L::size> {
+  static_assert(L::base == 0, "a record starts at word 0");
+  using layout = L;
+  using Base = Record<L::size>;
+
+  View<L> view() { return View<L>(this->w.data()); }
+  CView<L> view() const { return CView<L>(this->w.data()); }
+
+  template <class M> requires WordOf<M, L>
+  Word& operator[](Wd<M> k) { return view()[k]; }
+  template <class M> requires WordOf<M, L>
+  const Word& operator[](Wd<M> k) const {
+    VELDOR_CHECK_INDEX(k.i, L::size);
+    return this->w[k.i];
+  }
+  template <class M> requires WordOf<M, L>
+  float r(Wd<M> k) const { return (*this)[k].real(); }
+  template <class M> requires WordOf<M, L>
+  void set(Wd<M> k, float v) { (*this)[k].set_real(v); }
+  template <class M> requires WordOf<M, L>
+  std::int32_t ival(Wd<M> k) const { return (*this)[k].integer(); }
+  template <class M> requires WordOf<M, L>
+  void seti(Wd<M> k, std::int32_t v) { (*this)[k].set_integer(v); }
+  template <class M> requires WordOf<M, L>
+  bool lval(Wd<M> k) const { return (*this)[k].logical(); }
+  template <class M> requires WordOf<M, L>
+  void setl(Wd<M> k, bool v) { (*this)[k].set_logical(v); }
+  template <class M> requires WordOf<M, L>
+  bool is_text(Wd<M> k, std::string_view s) const { return (*this)[k].is_text(s); }
+  template <class M> requires WordOf<M, L>
+  void set_text(Wd<M> k, std::string_view s) { (*this)[k].set_text(s); }
+  template <class M> Word& operator[](Wd<M>) = delete;  // a word of another record
+  template <class M> const Word& operator[](Wd<M>) const = delete;
+  template <class M> float r(Wd<M>) const = delete;
+  template <class M> void set(Wd<M>, float) = delete;
+  template <class M> std::int32_t ival(Wd<M>) const = delete;
+  template <class M> void seti(Wd<M>, std::int32_t) = delete;
+  template <class M> bool lval(Wd<M>) const = delete;
+  template <class M> void setl(Wd<M>, bool) = delete;
+
+  template <class M> requires WordOf<M, L>
+  void fill(Wd<M> first, Wd<M> last, float v) { view().fill(first, last, v); }
+  template <class M, std::size_t N> requires WordOf<M, L>
+  void fill(Arr<M, N> a, float v) { view().fill(a, v); }
+  template <class M> requires WordOf<M, L>
+  void fill_int(Wd<M> first, Wd<M> last, std::int32_t v) { view().fill_int(first, last, v); }
+  template <class M, std::size_t N> requires WordOf<M, L>
+  void fill_int(Arr<M, N> a, std::int32_t v) { view().fill_int(a, v); }
+
+  template <class M> requires WordOf<M, L>
+  AngleView angle(Ang<M> a) { return view().angle(a); }
+  template <class M> requires WordOf<M, L>
+  CAngleView angle(Ang<M> a) const { return view().angle(a); }
+  template <class M, std::size_t OFF>
+  View<M> sub(Area<L, M, OFF> a) { return view().sub(a); }
+  template <class M, std::size_t OFF>
+  CView<M> sub(Area<L, M, OFF> a) const { return view().sub(a); }
+  template <class M> requires lay::embeds<L, M>
+  View<M> part() { return view().template part<M>(); }
+  template <class M> requires lay::embeds<L, M>
+  CView<M> part() const { return view().template part<M>(); }
+
+  // TRANSITIONAL: the untyped accessors of the base record.
+  using Base::operator[];
+  using Base::r;
+  using Base::set;
+  using Base::ival;
+  using Base::seti;
+  using Base::lval;
+  using Base::setl;
+  using Base::fill;
+  using Base::fill_int;
+  using Base::sub;
 };
 
 // Whole part of x + 0.5, saturated to the int range (counts stored as reals).

@@ -21,11 +21,11 @@ void copy_sections(int i) {
   const std::size_t k = static_cast<std::size_t>(i) - 1;
   s.wingd[surf::CLASEC] = s.wingi[surfi::CLALPA + k];
   s.htdata[surf::CLASEC] = s.hti[surfi::CLALPA + k];
-  s.vtdata[surf::CLASEC] = s.vti[surfi::CLALPA + k];
+  s.vtdata.sub(vtdata::VT)[surf::CLASEC] = s.vti[surfi::CLALPA + k];
   s.vtdata[vtdata::VF + surf::CLASEC] = s.vti[vti::VF_CLALPA + k];
   s.wingd[surf::CLMSEC] = s.wingi[surfi::CLMAX + k];
   s.htdata[surf::CLMSEC] = s.hti[surfi::CLMAX + k];
-  s.vtdata[surf::CLMSEC] = s.vti[surfi::CLMAX + k];
+  s.vtdata.sub(vtdata::VT)[surf::CLMSEC] = s.vti[surfi::CLMAX + k];
   s.vtdata[vtdata::VF + surf::CLMSEC] = s.vti[vti::VF_CLMAX + k];
 }
 

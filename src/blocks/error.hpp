@@ -1,0 +1,25 @@
+// ERROR: case error and request flags (integers).
+#pragma once
+
+#include "blocks/word.hpp"
+
+namespace veldor {
+
+namespace lay {
+struct ErrorRec { static constexpr std::size_t base = 0, size = 83; };
+}  // namespace lay
+
+using ErrorRec = Store<lay::ErrorRec>;
+
+namespace error {
+inline constexpr Wd<lay::ErrorRec> IERR{0};    // case error
+inline constexpr Wd<lay::ErrorRec> IRUN{1};    // case runnable
+inline constexpr Wd<lay::ErrorRec> IEOF{2};    // end of checked input reached
+inline constexpr Wd<lay::ErrorRec> DMPALL{3};  // DUMP ALL
+inline constexpr Wd<lay::ErrorRec> KSAVE{19};  // SAVE card in the previous case
+inline constexpr Wd<lay::ErrorRec> DMPCAS{20}; // DUMP CASE
+inline constexpr Wd<lay::ErrorRec> INMLST{81}; // NAMELIST card
+inline constexpr Wd<lay::ErrorRec> IXTRAP{82}; // PRINT EXTRAP card
+}  // namespace error
+
+}  // namespace veldor
