@@ -119,6 +119,13 @@ float TLINEX(const Chart2<N1, N2>& c, float x1, float x2, Caller caller = {}) {
   return TLINEX(c.x1, c.x2, c.values(), x1, x2, c.e1.lt, c.e2.lt, c.e1.rt, c.e2.rt, c.fig,
                 caller.or_routine(c.routine));
 }
+// The same chart read with the end types of the calling method (a figure that
+// several methods read with different end types).
+template <std::size_t N1, std::size_t N2>
+float TLINEX(const Chart2<N1, N2>& c, Ends e1, Ends e2, float x1, float x2, Caller caller = {}) {
+  return TLINEX(c.x1, c.x2, c.values(), x1, x2, e1.lt, e2.lt, e1.rt, e2.rt, c.fig,
+                caller.or_routine(c.routine));
+}
 
 // Three variables: TLINEX on the sheets of x3 that bracket it.
 float TLIN3X(Reals xa1, Reals xa2, Reals xa3, Reals ya, float x1, float x2, float x3, int lt1,
