@@ -4,6 +4,7 @@
 namespace veldor {
 
 struct DispatchRoutes;
+struct SupersonicSteps;
 
 struct RunState {
   // The dimension system in force (1 FT, 2 IN, 3 M, 4 CM): the last one a
@@ -12,6 +13,8 @@ struct RunState {
   // The routines the flight-condition dispatcher calls; null selects the
   // program's own. Tests substitute recorders here.
   const DispatchRoutes* routes = nullptr;
+  // The steps the supersonic pass calls; null selects the program's own.
+  const SupersonicSteps* supersonic_steps = nullptr;
 };
 
 }  // namespace veldor

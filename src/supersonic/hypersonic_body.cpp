@@ -1,8 +1,8 @@
-// Routines of this subsystem that are empty until built.
+// The hypersonic body alone by impact theory (M26O32).
 #include "supersonic/supersonic.hpp"
 
 namespace veldor {
 
-void MAIN04() {}
+void M26O32() {}
 
 }  // namespace veldor
