@@ -3,31 +3,11 @@
 // allocations they make (expected 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "alloc_count.hpp"
 
 #include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
-
-// Every allocation of the program is counted; the replaced operators pair
-// malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocs{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace veldor {
 namespace {
@@ -68,21 +48,21 @@ void setup() {
 void BM_TLIN1X(benchmark::State& state) {
   setup();
   float x = 0.0f, sum = 0.0f;
-  const long before = g_allocs.load();
+  const long before = bench::allocations();
   for (auto _ : state) {
     sum += TLIN1X(kCurve, x);
     x += 0.37f;
     if (x > 8.0f) x -= 8.0f;
   }
   benchmark::DoNotOptimize(sum);
-  state.counters["allocs"] = static_cast<double>(g_allocs.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::allocations() - before);
 }
 BENCHMARK(BM_TLIN1X);
 
 void BM_TBFUNX(benchmark::State& state) {
   setup();
   float x = 0.0f, sum = 0.0f;
-  const long before = g_allocs.load();
+  const long before = bench::allocations();
   for (auto _ : state) {
     ValueSlope v = TBFUNX(x, kCurve);
     sum += v.y + v.dydx;
@@ -90,14 +70,14 @@ void BM_TBFUNX(benchmark::State& state) {
     if (x > 8.0f) x -= 8.0f;
   }
   benchmark::DoNotOptimize(sum);
-  state.counters["allocs"] = static_cast<double>(g_allocs.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::allocations() - before);
 }
 BENCHMARK(BM_TBFUNX);
 
 void BM_TLINEX(benchmark::State& state) {
   setup();
   float x1 = 0.0f, x2 = 0.0f, sum = 0.0f;
-  const long before = g_allocs.load();
+  const long before = bench::allocations();
   for (auto _ : state) {
     sum += TLINEX(kFamily, x1, x2);
     x1 += 0.13f;
@@ -106,7 +86,7 @@ void BM_TLINEX(benchmark::State& state) {
     if (x2 > 8.0f) x2 -= 8.0f;
   }
   benchmark::DoNotOptimize(sum);
-  state.counters["allocs"] = static_cast<double>(g_allocs.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::allocations() - before);
 }
 BENCHMARK(BM_TLINEX);
 
@@ -114,7 +94,7 @@ void BM_TLIN3X(benchmark::State& state) {
   setup();
   static const Sheets s;
   float x1 = 0.0f, x2 = 0.0f, x3 = 0.0f, sum = 0.0f;
-  const long before = g_allocs.load();
+  const long before = bench::allocations();
   for (auto _ : state) {
     sum += TLIN3X(kFamily.x1, kFamily.x2, s.x3, s.y, x1, x2, x3, 0, 0, 0, 0, 1, 0,
                   "4.1.3.2-56B", "BENCH");
@@ -126,7 +106,7 @@ void BM_TLIN3X(benchmark::State& state) {
     if (x3 > 60.0f) x3 -= 60.0f;
   }
   benchmark::DoNotOptimize(sum);
-  state.counters["allocs"] = static_cast<double>(g_allocs.load() - before);
+  state.counters["allocs"] = static_cast<double>(bench::allocations() - before);
 }
 BENCHMARK(BM_TLIN3X);
 

@@ -43,6 +43,10 @@ inline Value A(Word w) { return I(w.integer()); }
 // integer under G by I editing; text under a numeric descriptor prints
 // asterisks.
 void write(std::string_view format, std::span<const Value> items, std::vector<std::string>& out);
+// The same, handing each record to sink as soon as it is complete (the text
+// it sees lasts for the call only), so no list of records is built.
+using RecordSink = std::function<void(std::string_view)>;
+void write(std::string_view format, std::span<const Value> items, const RecordSink& sink);
 // The records joined by '\n' (tests and small uses).
 std::string write_string(std::string_view format, std::span<const Value> items);
 std::string write_string(std::string_view format, std::initializer_list<Value> items);

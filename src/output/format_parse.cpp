@@ -3,6 +3,7 @@
 // be in either case, so texts copied from old listings parse as they stand.
 #include "output/format_parse.hpp"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -304,13 +305,17 @@ const Format& parsed(std::string_view text) {
   // Page writers assemble texts at run time; the cache is bounded so that a
   // stream of distinct texts cannot grow it without limit.
   constexpr std::size_t kMaxCached = 4096;
-  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
-  std::string key(text);
-  auto it = cache.find(key);
+  // Looked up by the text itself, so a text already parsed costs no copy.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_map<std::string, std::unique_ptr<Format>, Hash, std::equal_to<>> cache;
+  auto it = cache.find(text);
   if (it != cache.end()) return *it->second;
   if (cache.size() >= kMaxCached) cache.clear();
   auto f = std::make_unique<Format>(Parser(text).parse());
-  return *cache.emplace(std::move(key), std::move(f)).first->second;
+  return *cache.emplace(std::string(text), std::move(f)).first->second;
 }
 
 }  // namespace veldor::fmt::detail

@@ -8,9 +8,8 @@
 namespace veldor {
 
 void put(int unit, std::string_view format, std::span<const fmt::Value> items) {
-  std::vector<std::string> recs;
-  fmt::write(format, items, recs);
-  for (const auto& r : recs) st().units.write(unit, r);
+  Units& u = st().units;
+  fmt::write(format, items, [&u, unit](std::string_view r) { u.write(unit, r); });
 }
 
 void put(int unit, std::string_view format, std::initializer_list<fmt::Value> items) {
