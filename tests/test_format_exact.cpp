@@ -390,7 +390,7 @@ std::string hex(double v) {
 // The sanitizer build checks the memory use of the same fields on fewer
 // values: it runs some twenty times slower.
 #ifdef VELDOR_CHECKED
-constexpr std::size_t kSamples = 15000;
+constexpr std::size_t kSamples = 10000;
 #else
 constexpr std::size_t kSamples = 100000;
 #endif
@@ -404,6 +404,8 @@ GTEST_TEST(FormatExact, EveryFieldAgreesWithTheExactExpansion) {
   int failures = 0;
   std::size_t fields = 0;
   std::vector<std::string> recs;
+  const std::string text(300, '#');
+  std::size_t index = 0;
   for (const Sample& x : samples(kSamples)) {
     // An integer item under G is integer edited, so integers go without G.
     const std::int32_t i = static_cast<std::int32_t>(x.v);
@@ -420,6 +422,18 @@ GTEST_TEST(FormatExact, EveryFieldAgreesWithTheExactExpansion) {
       if (recs[k] != want && ++failures <= 20)
         ADD_FAILURE() << "(" << s.text() << ") of " << hex(x.v) << (x.integer ? " (integer)" : "") << ": got '"
                       << recs[k] << "', exact '" << want << "'";
+    }
+    // Now and then one of the fields written over text already in the
+    // record: it replaces just as many characters as it has.
+    if (++index % 5 == 0) {
+      const Spec& s = x.integer ? *without_g[index % without_g.size()] : all[index % all.size()];
+      std::string want = s.expected(x.v);
+      if (want.size() < text.size()) want += text.substr(want.size());
+      const std::string got = write_string("(A,TL300," + s.text() + ")", {A(text), item});
+      ++fields;
+      if (got != want && ++failures <= 20)
+        ADD_FAILURE() << "(" << s.text() << ") over text, of " << hex(x.v) << ": got '" << got << "', exact '" << want
+                      << "'";
     }
   }
   EXPECT_EQ(failures, 0) << "of " << fields << " fields";

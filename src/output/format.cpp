@@ -5,8 +5,8 @@
 //
 // std::to_chars with a precision rounds the exact binary value in just this
 // way, so each field converts its value once, at the precision the field
-// shows. The digits stay in fixed buffers and a field is composed in one
-// buffer that is reused, so editing a number allocates nothing.
+// shows. The digits stay in fixed buffers and a field is composed in place at
+// the end of its record, so editing a number allocates nothing.
 #include "output/format.hpp"
 
 #include <algorithm>
@@ -360,8 +360,8 @@ void edit(const Node& n, const Value& v, const Mode& m, std::string& f) {
   stars(f, w);
 }
 
-// The buffer every field is composed in; it keeps its capacity from one
-// number to the next.
+// The buffer a field written over text already in the record is composed
+// in; it keeps its capacity from one number to the next.
 std::string& field_buffer() {
   thread_local std::string f;
   f.clear();
@@ -374,9 +374,28 @@ class Writer {
 
   bool more() const { return next_ < items_.size(); }
   bool item(const Node& n) {
-    std::string& f = field_buffer();
-    edit(n, items_[next_++], mode_, f);
-    return put(f);
+    const Value& v = items_[next_++];
+    if (pos_ < rec_.size()) {
+      // Over text already written (after T or TL): composed apart, then laid over it.
+      std::string& f = field_buffer();
+      edit(n, v, mode_, f);
+      return put(f);
+    }
+    // At or past the end of the record (the common case): composed in place.
+    const std::size_t end = rec_.size(), gap = pos_ - end;
+    if (written_ + gap > kMaxText) return false;
+    room(pos_);
+    rec_.resize(pos_, ' ');
+    edit(n, v, mode_, rec_);
+    const std::size_t len = rec_.size() - pos_;
+    written_ += gap + len;
+    if (written_ > kMaxText) {
+      rec_.resize(end);
+      return false;
+    }
+    if (len == 0) rec_.resize(end);  // nothing written: the record does not grow
+    else pos_ += len;
+    return true;
   }
   bool control(const Node& n) {
     switch (n.op) {
@@ -404,18 +423,26 @@ class Writer {
   // Writes s at the current position; the record grows only by what is written.
   // False once the statement has written an unreasonable amount of text.
   bool put(std::string_view s) {
-    constexpr std::size_t kMaxText = 4000000;
     written_ += s.size() + (rec_.size() < pos_ ? pos_ - rec_.size() : 0);
     if (written_ > kMaxText) return false;
     if (s.empty()) return true;
-    // Room for a whole line of the listing at once rather than by doublings.
-    constexpr std::size_t kLine = 160;
-    if (pos_ + s.size() > rec_.capacity()) rec_.reserve(std::max(pos_ + s.size(), kLine));
-    if (rec_.size() < pos_) rec_.resize(pos_, ' ');
-    rec_.replace(pos_, std::min(s.size(), rec_.size() - pos_), s);
+    room(pos_ + s.size());
+    if (rec_.size() <= pos_) {
+      rec_.resize(pos_, ' ');
+      rec_.append(s);
+    } else {
+      rec_.replace(pos_, std::min(s.size(), rec_.size() - pos_), s);
+    }
     pos_ += s.size();
     return true;
   }
+  // Room for a whole line of the listing at once rather than by doublings.
+  void room(std::size_t end) {
+    constexpr std::size_t kLine = 160;
+    if (end > rec_.capacity()) rec_.reserve(std::max(end, kLine));
+  }
+
+  static constexpr std::size_t kMaxText = 4000000;  // characters one statement may write
 
   std::span<const Value> items_;
   const RecordSink& sink_;
