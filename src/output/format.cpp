@@ -384,7 +384,10 @@ class Writer {
     // At or past the end of the record (the common case): composed in place.
     const std::size_t end = rec_.size(), gap = pos_ - end;
     if (written_ + gap > kMaxText) return false;
-    room(pos_);
+    // The field's width where it is known beforehand, so the record grows once.
+    std::size_t width = n.w > 0 ? static_cast<std::size_t>(n.w) : 0;
+    if (n.op == Op::A && n.w < 0 && v.kind == Kind::Text) width = v.t.size();
+    room(pos_ + width);
     rec_.resize(pos_, ' ');
     edit(n, v, mode_, rec_);
     const std::size_t len = rec_.size() - pos_;
