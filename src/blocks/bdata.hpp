@@ -1,7 +1,10 @@
-// BDATA: the body record and the wing-body synthesis and tail-geometry words.
+// BDATA: the body record and the wing-body synthesis and tail-geometry words;
+// words 300-512 are the tail's work array of the dynamic pass (DYNH, the
+// layout lay::Dyn of powr::dyn); in the hypersonic-control pass words 0-79
+// hold the flow properties (view "HYP", namespace bdata::hyp).
 #pragma once
 
-#include "blocks/word.hpp"
+#include "blocks/powr.hpp"
 
 namespace veldor {
 
@@ -90,6 +93,16 @@ inline constexpr Arr<lay::Bdata, 20> CDWBA{94};   // 94-113 slope of the wing-bo
 inline constexpr Wd<lay::Bdata> REQW{534};   // equivalent body radius at the wing
 inline constexpr Wd<lay::Bdata> XACH{760};   // tail aerodynamic centre aft of its exposed-root LE
 inline constexpr Wd<lay::Bdata> ZHT{761};    // copy of ZH
+inline constexpr Wd<lay::Bdata> XLEHB{88};  // theoretical- to exposed-root LE of the horizontal tail, body axis
+inline constexpr Area<lay::Bdata, lay::Dyn, 300> DYNH{};  // 300-512 dynamic-pass work array of the tail
+
+// Flow properties of the hypersonic-control pass, per angle index.
+namespace hyp {
+inline constexpr Arr<lay::Bdata, 20> P{0};    // 0-19 local over free-stream static pressure
+inline constexpr Arr<lay::Bdata, 20> T{20};   // 20-39 local over free-stream static temperature
+inline constexpr Arr<lay::Bdata, 20> ML{40};  // 40-59 local Mach number
+inline constexpr Arr<lay::Bdata, 20> R{60};   // 60-79 local over free-stream unit Reynolds number
+}  // namespace hyp
 }  // namespace bdata
 
 }  // namespace veldor

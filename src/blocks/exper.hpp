@@ -12,6 +12,12 @@ struct Exper { static constexpr std::size_t base = 0, size = 116; };
 using Exper = Store<lay::Exper>;
 
 namespace exper {
+// The ranges the case loop clears when no SAVE card carries the data over:
+// the list of experimental namelists (NEXPR, EXPLST), the flags of the
+// current Mach index (IEXACT-IXDEDA, integers) and the four angles.
+inline constexpr Arr<lay::Exper, 101> LIST{0};
+inline constexpr Arr<lay::Exper, 9> FLAGS{103};
+inline constexpr Arr<lay::Exper, 4> ANGLES{112};
 inline constexpr Wd<lay::Exper> NEXPR{0};
 inline constexpr Arr<lay::Exper, 100> EXPLST{1};  // words 1-100
 inline constexpr Wd<lay::Exper> NEXPRM{101};

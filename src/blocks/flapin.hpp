@@ -13,6 +13,8 @@ struct Flapin { static constexpr std::size_t base = 0, size = 138; };
 using Flapin = Store<lay::Flapin>;
 
 namespace flapin {
+// The words SYMFLP and ASYFLP share (0-68): a later one of the two clears them.
+inline constexpr Arr<lay::Flapin, 69> SYMASY{0};
 inline constexpr Arr<lay::Flapin, 9> DELTA{0};  // SYMFLP, words 0-8
 inline constexpr Wd<lay::Flapin> PHETE{10};
 inline constexpr Wd<lay::Flapin> CHRDFI{11};

@@ -45,6 +45,90 @@ inline constexpr Arr<lay::Block, 20> CYP{301};
 inline constexpr Arr<lay::Block, 20> CNP{321};
 inline constexpr Arr<lay::Block, 20> CNR{341};
 inline constexpr Arr<lay::Block, 20> CLR{361};
+// The ranges the pass resets clear: every quantity (words 1-380, IBODY and
+// IWING 1-400) and the dynamic or device part (201-380, 201-400).
+inline constexpr Arr<lay::Block, 380> ROWS{1};
+inline constexpr Arr<lay::BigBlock, 400> BIG_ROWS{1};
+inline constexpr Arr<lay::Block, 180> UPPER{201};
+inline constexpr Arr<lay::BigBlock, 200> BIG_UPPER{201};
+
+// Device view of the high-lift and control pass (words 201 on). A row is ten
+// words, entry k for deflection index k.
+namespace dev {
+// Symmetric device: IWING.
+inline constexpr Arr<lay::Block, 10> DCL{201};     // D(CL) per deflection
+inline constexpr Arr<lay::Block, 10> DCM{211};     // D(CM)
+inline constexpr Arr<lay::Block, 10> DCLMAX{221};  // D(CL MAX)
+inline constexpr Arr<lay::Block, 10> DCDMIN{231};  // D(CD MIN)
+inline constexpr Arr<lay::Block, 10> CLAD{241};    // (CLA)D, lift-curve slope with the device deflected
+inline constexpr Wd<lay::Block> CHA{251};          // (CH)A; words 252-260 NOTCMP
+inline constexpr Arr<lay::Block, 10> CHD{261};     // (CH)D per deflection
+// Symmetric device: IBODY, induced-drag increment (angle i, deflection k)
+// at word 200 + NALPHA (k - 1) + i.
+inline constexpr Arr<lay::BigBlock, 200> DCDI{201};
+// Control tabs: IBW stick force, IBH hinge moment tab free, IBV tab locked,
+// IBWH due to gearing, IBWHV trim-tab deflection; entry (angle i,
+// deflection k) at word 200 + 20 (k - 1) + i.
+inline constexpr Arr<lay::Block, 180> TAB{201};
+// Asymmetric controls: IHT.
+inline constexpr Arr<lay::Block, 10> DLR{201};     // DELTAL - DELTAR per deflection
+inline constexpr Arr<lay::Block, 10> CLROLL{211};  // (CL)ROLL; UNUSED first word: no output
+inline constexpr Arr<lay::Block, 10> CNYAW{221};   // CN
+// STYPE 4: IBODY yawing moment, (angle i, deflection k) with k fastest;
+// STYPE 5: IWING rolling moment at word 200 + 10 (i - 1) + k.
+inline constexpr Arr<lay::BigBlock, 200> CNTAB{201};
+inline constexpr Arr<lay::BigBlock, 200> CLTAB{201};
+// Trim with the flap device, one entry per angle: IHT untrimmed values,
+// IVT values at the trim deflection.
+inline constexpr Arr<lay::Block, 20> UCL{201};
+inline constexpr Arr<lay::Block, 20> UCD{221};
+inline constexpr Arr<lay::Block, 20> UCM{241};
+inline constexpr Arr<lay::Block, 20> DELTAT{201};   // trim deflection, degrees
+inline constexpr Arr<lay::Block, 20> TDCL{221};     // D(CL), D(CL MAX), D(CDI), D(CD MIN) at trim
+inline constexpr Arr<lay::Block, 20> TDCLMX{241};
+inline constexpr Arr<lay::Block, 20> TDCDI{261};
+inline constexpr Arr<lay::Block, 20> TDCDMN{281};
+inline constexpr Arr<lay::Block, 20> TCHA{301};     // copy of IWING CHA, rows 2 on NOTCMP
+inline constexpr Arr<lay::Block, 20> TCHD{321};     // CH(D) at the trim deflection
+// Trim with the all-movable stabilizer: IHT, and IVT wing-body-tail values.
+inline constexpr Arr<lay::Block, 20> HM{201};       // untrimmed stabilizer hinge moment
+inline constexpr Arr<lay::Block, 20> ALIHT{221};    // trim incidence, degrees; -1000 no trim
+inline constexpr Arr<lay::Block, 20> SCD{241};      // CD, CL, CM and hinge moment at the trim incidence
+inline constexpr Arr<lay::Block, 20> SCL{261};
+inline constexpr Arr<lay::Block, 20> SCM{281};
+inline constexpr Arr<lay::Block, 20> SHM{301};
+inline constexpr Arr<lay::Block, 20> WBTCD{201};    // IVT: wing-body-tail CD and CL at trim
+inline constexpr Arr<lay::Block, 20> WBTCL{221};
+}  // namespace dev
+
+// Transverse-jet view of IBODY: 15 rows of ten time points, entry i of row r
+// at word 10 (r - 1) + i.
+namespace tj {
+inline constexpr Arr<lay::Block, 10> ML{1};      // local Mach number
+inline constexpr Arr<lay::Block, 10> RL{11};     // local Reynolds number
+inline constexpr Arr<lay::Block, 10> PL{21};     // local pressure
+inline constexpr Arr<lay::Block, 10> QL{31};     // local dynamic pressure
+inline constexpr Arr<lay::Block, 10> CF{41};     // control-force coefficient
+inline constexpr Arr<lay::Block, 10> CFC{51};    // corrected force coefficient
+inline constexpr Arr<lay::Block, 10> KS{61};     // sonic amplification factor
+inline constexpr Arr<lay::Block, 10> K{71};      // amplification factor
+inline constexpr Arr<lay::Block, 10> TVAC{81};   // vacuum thrust
+inline constexpr Arr<lay::Block, 10> PRMIN{91};  // minimum pressure ratio
+inline constexpr Arr<lay::Block, 10> PJMIN{101}; // minimum jet pressure
+inline constexpr Arr<lay::Block, 10> PJ{111};    // jet pressure
+inline constexpr Arr<lay::Block, 10> MDOT{121};  // mass-flow rate
+inline constexpr Arr<lay::Block, 10> WPROP{131}; // cumulative propellant weight
+inline constexpr Arr<lay::Block, 10> KSEP{141};  // amplification corrected for separation (not printed)
+inline constexpr Arr<lay::Block, 150> ROWS{1};   // the 15 rows
+}  // namespace tj
+
+// Hypersonic-control view: increments per spanwise foot of control, entry
+// (angle i, deflection k) at word 10 (i - 1) + k of IBODY (normal force),
+// IWING (axial force), IHT and IVT (pitching moment of the normal- and of the
+// axial-force increment).
+namespace hyc {
+inline constexpr Arr<lay::Block, 200> TABLE{1};
+}  // namespace hyc
 }  // namespace iom
 
 // Section-coordinate input of a user-defined section, held in the result

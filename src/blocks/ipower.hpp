@@ -13,4 +13,8 @@ template <> inline constexpr bool embeds<Ipower, Iom> = true;
 
 using Ipower = Store<lay::Ipower>;
 
+namespace ipower {
+inline constexpr Arr<lay::Ipower, 200> ROWS{1};  // the rows the static-pass reset clears
+}  // namespace ipower
+
 }  // namespace veldor

@@ -12,6 +12,8 @@ struct Option { static constexpr std::size_t base = 0, size = 5; };
 using Option = Store<lay::Option>;
 
 namespace option {
+// The input words, as the case reset clears them (NPLOT is kept).
+inline constexpr Arr<lay::Option, 4> INPUT{0};
 inline constexpr Wd<lay::Option> SREF{0};
 inline constexpr Wd<lay::Option> CBARR{1};
 inline constexpr Wd<lay::Option> ROUGFC{2};

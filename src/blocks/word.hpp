@@ -229,10 +229,11 @@ class AngleOf {
   void set_tan(float v) const { p_[4].set_real(v); }
   void set_last(float v) const { p_[5].set_real(v); }
   // All six words from another angle record.
-  void copy_from(AngleOf<const Word> a) const {
+  void copy_from(AngleOf<const Word> a) const requires(!std::is_const_v<W>) {
     for (int k = 0; k < 6; ++k) p_[k] = a.word(k);
   }
-  const Word& word(int k) const { return p_[k]; }
+  // Member k (0 degrees .. 5 last radians).
+  W& word(int k) const { return p_[k]; }
 
  private:
   W* p_;
@@ -291,6 +292,10 @@ class View {
   }
   template <class M, std::size_t N> requires WordOf<M, L>
   void fill(Arr<M, N> a, float v) const { fill(a.first(), a.last(), v); }
+  // Every word of the view to v.
+  void fill_all(float v) const {
+    for (std::size_t k = 0; k < extent; ++k) p_[k].set_real(v);
+  }
   template <class M> requires WordOf<M, L>
   void fill_int(Wd<M> first, Wd<M> last, std::int32_t v) const {
     for (std::size_t i = first.i; i <= last.i; ++i) at(i).set_integer(v);
@@ -411,6 +416,7 @@ struct Store : Record<L::size> {
   void fill(Wd<M> first, Wd<M> last, float v) { view().fill(first, last, v); }
   template <class M, std::size_t N> requires WordOf<M, L>
   void fill(Arr<M, N> a, float v) { view().fill(a, v); }
+  void fill_all(float v) { view().fill_all(v); }
   template <class M> requires WordOf<M, L>
   void fill_int(Wd<M> first, Wd<M> last, std::int32_t v) { view().fill_int(first, last, v); }
   template <class M, std::size_t N> requires WordOf<M, L>

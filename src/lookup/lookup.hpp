@@ -232,9 +232,11 @@ float INTEP3(float x1, float x2, float z, const PackedSheet& s0, const PackedShe
 // any other mode sets the zero angle.
 void ANGLES(int mode, WordSpan a);
 void ANGLES(int mode, std::span<float, 6> a);
+void ANGLES(int mode, AngleView a);
 // Sets the zero angle (0, 0, 0, 1, 0, 0).
 void ZERANG(WordSpan a);
 void ZERANG(std::span<float, 6> a);
+void ZERANG(AngleView a);
 
 // Inverse sine; outside [-1, 1] a line on the listing and the value 1000.
 float ARCSIN(float x);

@@ -26,6 +26,11 @@ struct WordAngle {
   float get(int i) const { return a.r(static_cast<std::size_t>(i - 1)); }
   void put(int i, float v) const { a.set(static_cast<std::size_t>(i - 1), v); }
 };
+struct ViewAngle {
+  AngleView a;
+  float get(int i) const { return a.word(i - 1).real(); }
+  void put(int i, float v) const { a.word(i - 1).set_real(v); }
+};
 struct FloatAngle {
   std::span<float, 6> a;
   float get(int i) const { return a[static_cast<std::size_t>(i - 1)]; }
@@ -153,11 +158,13 @@ void ANGLES(int mode, WordSpan a) {
   angles(mode, WordAngle{a});
 }
 void ANGLES(int mode, std::span<float, 6> a) { angles(mode, FloatAngle{a}); }
+void ANGLES(int mode, AngleView a) { angles(mode, ViewAngle{a}); }
 void ZERANG(WordSpan a) {
   if (a.size() < 6) return;
   zero_angle(WordAngle{a});
 }
 void ZERANG(std::span<float, 6> a) { zero_angle(FloatAngle{a}); }
+void ZERANG(AngleView a) { zero_angle(ViewAngle{a}); }
 
 float ARCSIN(float x) {
   const float ax = std::fabs(x);

@@ -59,7 +59,7 @@ void switch_flaps(int clear_flag, int set) {
   State& s = st();
   if (given(clear_flag)) {
     set_flag(clear_flag, 0);
-    s.flapin.fill(0, 68, UNUSED);
+    s.flapin.fill(flapin::SYMASY, UNUSED);
   }
   set_flag(set, 1);
 }

@@ -7,9 +7,9 @@ namespace veldor {
 
 namespace {
 
-template <std::size_t N>
-void clear(Record<N>& r) {
-  r.fill(0, N - 1, UNUSED);
+template <class L>
+void clear(Store<L>& r) {
+  r.fill_all(UNUSED);
 }
 
 // The method work records that every static pass starts afresh.
@@ -27,12 +27,12 @@ void clear_work(State& s) {
 
 // The static result words of every block and of IPOWER and IDWASH.
 void clear_results(State& s) {
-  s.ibody.fill(1, 400, UNUSED);
-  s.iwing.fill(1, 400, UNUSED);
+  s.ibody.fill(iom::BIG_ROWS, UNUSED);
+  s.iwing.fill(iom::BIG_ROWS, UNUSED);
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    b->fill(1, 380, UNUSED);
-  s.ipower.fill(1, 200, UNUSED);
-  s.idwash.fill(1, 60, UNUSED);
+    b->fill(iom::ROWS, UNUSED);
+  s.ipower.fill(ipower::ROWS, UNUSED);
+  s.idwash.fill(idwash::ROWS, UNUSED);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ void clear_results(State& s) {
 void INITZE() {
   State& s = st();
   // Input records, with their fixed starting values.
-  s.flgtcd.fill(0, 159, UNUSED);
-  s.option.fill(0, 3, UNUSED);
+  s.flgtcd.fill(flgtcd::INPUT, UNUSED);
+  s.option.fill(option::INPUT, UNUSED);
   clear(s.syntss);
   s.syntss.setl(syntss::VERTUP, true);
   clear(s.bodyi);
@@ -54,8 +54,8 @@ void INITZE() {
   clear(s.vti);
   s.vti.set(surfi::SAVSI, 0.0f);
   s.vti.set(surfi::SAVSO, 0.0f);
-  s.vti.set(vti::VF_SAVSI, 0.0f);
-  s.vti.set(vti::VF_SAVSO, 0.0f);
+  s.vti.sub(vti::VF).set(surfi::SAVSI, 0.0f);
+  s.vti.sub(vti::VF).set(surfi::SAVSO, 0.0f);
   clear(s.power);
   s.power.setl(power::BLF, false);
   s.power.setl(power::ROUNDN, false);
@@ -76,16 +76,15 @@ void INITZE() {
   for (BigBlock* b : {&s.ibody, &s.iwing}) b->seti(iom::SELECT, 0);
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
     b->seti(iom::SELECT, 0);
-  s.ipower.seti(0, 0);
-  s.idwash.seti(0, 0);
+  s.ipower.seti(iom::SELECT, 0);
+  s.idwash.seti(iom::SELECT, 0);
 
-  // Sweep angle records of the surfaces start as the zero angle.
-  for (std::size_t at : {105u, 111u, 137u, 146u, 152u}) {
-    ZERANG(s.wingd.sub(at, 6));
-    ZERANG(s.htdata.sub(at, 6));
-    ZERANG(s.vtdata.sub(vtdata::VT + at, 6));
-    ZERANG(s.vtdata.sub(vtdata::VF + at, 6));
-  }
+  // The input sweep records and the two angle records of the lift method
+  // start as the zero angle on every surface.
+  const View<lay::SurfA> parts[] = {s.wingd.sub(surf::A), s.htdata.sub(surf::A),
+                                    s.vtdata.sub(vtdata::VT), s.vtdata.sub(vtdata::VF)};
+  for (Ang<lay::SurfA> a : {surf::SAVSIR, surf::SAVSOR, surf::SWAUX, surf::ALMXRC, surf::ALEFRC})
+    for (const View<lay::SurfA>& g : parts) ZERANG(g.angle(a));
 }
 
 void INITZ1() {
@@ -97,13 +96,13 @@ void INITZ1() {
 void INITZ2() {
   State& s = st();
   clear(s.powr);
-  s.supwh.fill(0, 281, UNUSED);
-  s.supdw.fill(0, 92, UNUSED);
-  s.ibody.fill(201, 400, UNUSED);
-  s.iwing.fill(201, 400, UNUSED);
-  s.iht.fill(201, 380, UNUSED);
-  s.ivt.fill(201, 380, UNUSED);
-  s.ivf.fill(201, 380, UNUSED);
+  s.supwh.fill(supwh::SURFACES, UNUSED);
+  s.supdw.fill(supdw::DEVICE, UNUSED);
+  s.ibody.fill(iom::BIG_UPPER, UNUSED);
+  s.iwing.fill(iom::BIG_UPPER, UNUSED);
+  s.iht.fill(iom::UPPER, UNUSED);
+  s.ivt.fill(iom::UPPER, UNUSED);
+  s.ivf.fill(iom::UPPER, UNUSED);
 }
 
 void M51O63() {
@@ -112,7 +111,7 @@ void M51O63() {
   switch (s.overly.ival(overly::IPASS)) {
     case 1: INITZ1(); break;
     case 2: INITZ2(); break;
-    case 3: s.powr.fill(0, 314, UNUSED); break;
+    case 3: s.powr.fill(powr::ALL, UNUSED); break;
     default: break;
   }
 }

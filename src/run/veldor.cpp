@@ -208,9 +208,9 @@ void start_case_records() {
     if (w != static_cast<int>(flolog::LDERAD)) s.flolog.seti(static_cast<std::size_t>(w), 0);
   if (s.error.ival(error::KSAVE) == 0) {
     s.units.rewind(kExprCards);
-    s.exper.fill_int(0, 100, 0);
-    s.exper.fill_int(103, 111, 0);
-    s.exper.fill(112, 115, UNUSED);
+    s.exper.fill_int(exper::LIST, 0);
+    s.exper.fill_int(exper::FLAGS, 0);
+    s.exper.fill(exper::ANGLES, UNUSED);
   }
 }
 

@@ -97,45 +97,7 @@ constexpr Chart2 fig_4_7_1_18A{"4.7.1-18A", "GRDEFF",
      {0.895, 0.825, 0.77, 0.725, 0.695, 0.68}},
     {2, 2}, {0, 1}};
 
-// SUPWH words of the method (per-angle arrays name the word of the first angle).
-namespace gr {
-constexpr std::size_t XOFF = 0;     // 0.5 CHRDR less the quarter-chord offset at 0.75 s
-constexpr std::size_t XOFFS = 1;
-constexpr std::size_t H34 = 2;      // root three-quarter point above the ground
-constexpr std::size_t HEFF = 3;     // effective wing height
-constexpr std::size_t HEFFS = 4;
-constexpr std::size_t H14 = 5;      // root quarter point above the ground
-constexpr std::size_t H14C = 6;
-constexpr std::size_t HROOTW = 7;   // wing root chord at the x of the MAC quarter point
-constexpr std::size_t HMACW = 8;    // wing MAC quarter point, with dihedral
-constexpr std::size_t HROOTH = 9;
-constexpr std::size_t HMACH = 10;
-constexpr std::size_t F11 = 11;
-constexpr std::size_t F12 = 12;
-constexpr std::size_t HMAC = 13;    // effective height over the MAC
-constexpr std::size_t F14 = 14;
-constexpr std::size_t DALPHA = 16;  // 16-35 change of angle of attack
-constexpr std::size_t ALG = 36;     // 36-55 ground angles
-constexpr std::size_t KTHICK = 56;
-constexpr std::size_t F714 = 57;
-constexpr std::size_t F718 = 58;
-constexpr std::size_t BVORT = 59;   // effective vortex span
-constexpr std::size_t DEPS = 60;    // 60-79 downwash decrement at the tail
-constexpr std::size_t CLHF = 80;    // 80-99 free-air tail lift contribution
-constexpr std::size_t ALH = 100;    // 100-119 equivalent angle of the tail
-constexpr std::size_t F721 = 120;   // 120-139
-constexpr std::size_t F715 = 140;   // 140-159
-constexpr std::size_t CLHG = 160;   // 160-179 tail lift contribution in ground effect
-constexpr std::size_t DCLWB = 180;  // 180-199 wing-body lift increment
-constexpr std::size_t CMCL = 200;   // IBW CMA(1) / CLA(1)
-constexpr std::size_t DCMWB = 201;  // 201-220 wing-body moment increment
-constexpr std::size_t ALCL = 221;   // 221-240 wing lift as an angle
-constexpr std::size_t ARMH = 241;
-constexpr std::size_t ARMHC = 242;
-constexpr std::size_t DCLH = 243;   // 243-262 tail lift increment
-constexpr std::size_t DCMH = 263;   // 263-282 tail moment increment
-constexpr std::size_t DCD = 283;    // 283-302 drag increment
-}  // namespace gr
+namespace gr = supwh::gr;
 
 // Save area of the free-air arrays in BDATA, twenty words an array.
 struct Saved {
@@ -388,7 +350,7 @@ void GRDEFF(float h, int j) {
 void M11O13() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 11);
-  s.supwh.fill(0, 302, UNUSED);
+  s.supwh.fill(gr::ALL, UNUSED);
   const int k = s.overly.ival(overly::IPASS);
   const float h = (k >= 1 && k <= 10) ? s.flgtcd.r(flgtcd::GRDHT + static_cast<std::size_t>(k) - 1)
                                       : UNUSED;

@@ -113,40 +113,7 @@ float contour(const Chart2<N1, N2>& c, float xr, float hr) {
   return out;
 }
 
-// POWR words of the jet method (per-angle arrays name the word of the first angle).
-namespace pj {
-constexpr std::size_t ALT = 0;      // thrust-line angle of the last angle
-constexpr std::size_t CLTHR = 1;    // 1-20 lift of the direct thrust
-constexpr std::size_t UPWASH = 23;  // upwash gradient at the inlet
-constexpr std::size_t ALUP = 24;    // upwash angle of the last angle
-constexpr std::size_t ALIN = 25;    // inlet flow angle of the last angle
-constexpr std::size_t CLIN = 26;    // 26-45 lift of the inlet normal force
-constexpr std::size_t XJH = 46;     // jet exit to the tail quarter point, along the jet axis
-constexpr std::size_t ZJH = 47;     // tail distance from the jet axis
-constexpr std::size_t R46 = 48;     // 4.6 JERAD
-constexpr std::size_t XJH46 = 49;   // word 48 + word 46
-constexpr std::size_t ASOUND = 50;
-constexpr std::size_t VINF = 51;
-constexpr std::size_t TRAT = 52;
-constexpr std::size_t JPAR = 53;    // jet parameter
-constexpr std::size_t HR = 54;      // tail distance from the jet axis in jet radii
-constexpr std::size_t EPSJ = 55;    // jet-induced downwash at the tail
-constexpr std::size_t ZSPAN = 56;
-constexpr std::size_t YSPAN = 57;
-constexpr std::size_t KSPAN = 58;   // span factor of 4.6.1-28
-constexpr std::size_t FAR1 = 59;
-constexpr std::size_t FAR2 = 60;
-constexpr std::size_t FAR31 = 61;
-constexpr std::size_t CLHF = 62;    // tail lift factor
-constexpr std::size_t PRAT = 63;    // sonic-jet expansion, words 63-70
-constexpr std::size_t CLH = 72;     // 72-91 tail lift increment
-constexpr std::size_t ARMT = 92;
-constexpr std::size_t CMTHR = 93;
-constexpr std::size_t ARMIN = 113;
-constexpr std::size_t CMIN = 114;   // 114-133 inlet moment
-constexpr std::size_t ARMH = 134;
-constexpr std::size_t CMH = 135;    // 135-154 tail moment
-}  // namespace pj
+namespace pj = powr::pj;
 
 // Degrees Rankine to kelvin.
 float kelvin(float r) { return (r - 492.0f) * 0.556f + 273.0f; }

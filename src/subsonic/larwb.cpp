@@ -176,54 +176,7 @@ constexpr Chart1 fig_5_5_2_2_12A{"5.5.2.2-12A", "LOARWB",
 constexpr Chart1 fig_5_5_2_2_12B{"5.5.2.2-12B", "LOARWB", {0, 10, 20, 30, 40, 50, 60, 70},
     {1, 0.94, 0.83, 0.69, 0.5, 0.32, 0.19, 0.1}, {0, 2}};
 
-// SUPDW words of the method (per-angle arrays name the word of the first angle).
-namespace lb {
-constexpr std::size_t ALP0 = 0;     // camber angle, degrees
-constexpr std::size_t ALSH = 1;     // 1-20 shifted angles
-constexpr std::size_t ROLLF = 21;   // centre-of-pressure margin, then the rolling factor
-constexpr std::size_t F13 = 22;     // chart 5.5.2.2-13
-constexpr std::size_t F12 = 23;     // chart 5.5.2.2-12A or -12B
-constexpr std::size_t FSIDE = 24;   // chart 5.5.1.2-8 or -9
-constexpr std::size_t FSUM = 25;
-constexpr std::size_t F8B = 26;     // chart 5.5.2.1-8B
-constexpr std::size_t CNA = 27;     // normal-force slope, per radian
-constexpr std::size_t KCF = 28;     // cross-flow factor
-constexpr std::size_t LE12 = 29;
-constexpr std::size_t LE13 = 30;
-constexpr std::size_t LE14 = 31;
-constexpr std::size_t CCF = 32;     // cross-flow coefficient
-constexpr std::size_t CNAP = 33;    // potential slope
-constexpr std::size_t ALRAD = 34;   // 34-53 shifted angles in radians
-constexpr std::size_t CN = 54;      // 54-73
-constexpr std::size_t BPAR = 74;
-constexpr std::size_t CPB = 75;
-constexpr std::size_t F8A = 76;
-constexpr std::size_t F5531 = 78;
-constexpr std::size_t F5511 = 79;
-constexpr std::size_t CABASE = 82;
-constexpr std::size_t RNL = 83;
-constexpr std::size_t RLK = 84;
-constexpr std::size_t CF = 85;
-constexpr std::size_t CA0 = 86;
-constexpr std::size_t SFR = 87;
-constexpr std::size_t LEPAR = 88;
-constexpr std::size_t F10 = 89;
-constexpr std::size_t SUCT = 90;
-constexpr std::size_t BSHAPE = 91;
-constexpr std::size_t F11 = 92;
-constexpr std::size_t DCAB = 93;
-constexpr std::size_t CA = 94;      // 94-113
-constexpr std::size_t CM0 = 114;
-constexpr std::size_t XCP = 115;
-constexpr std::size_t XCPR = 116;   // 1 - 4 tan(THETAD) / AR
-constexpr std::size_t XCP6B = 117;
-constexpr std::size_t XCP7A = 118;
-constexpr std::size_t XCPF = 119;
-constexpr std::size_t CM = 120;     // 120-139
-constexpr std::size_t CYB = 140;    // 140-159
-constexpr std::size_t CNB = 160;    // 160-179
-constexpr std::size_t CLB = 180;    // 180-199
-}  // namespace lb
+namespace lb = supdw::lb;
 
 int angle_count() { return surfm::nangles(); }
 

@@ -133,7 +133,7 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
   const float clmxsf = pb(b, surf::CLMXSF);
   const float clr = RAD * r.r(iom::CLA);
 
-  WordSpan amr = g.sub(ALMXRC, 6);
+  WordSpan amr = g.sub(surf::ALMXRC, 6);
   amr.set(0, alclmx - alzero);
   ANGLES(1, amr);
   const float sam = amr.r(2), cam = amr.r(3), tam = amr.r(4);
@@ -146,7 +146,7 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
   const float cnaa = (clmxsf / (sam * cam) - cam * clr) / std::fabs(sam);
   set_pb(b, surf::CNAA, cnaa);
 
-  WordSpan aef = g.sub(ALEFRC, 6);
+  WordSpan aef = g.sub(surf::ALEFRC, 6);
   bool have_ref = false;
   float clref = clmxsf;
   for (int i = 0; i < n; ++i) {

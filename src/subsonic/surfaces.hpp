@@ -54,9 +54,6 @@ void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, f
 
 namespace surfm {
 
-inline constexpr std::size_t ALMXRC = 146;  // angle record of ALCLMX - ALZERO
-inline constexpr std::size_t ALEFRC = 152;  // angle record of the effective angle
-
 // Part-B word w of a surface, read from B.
 inline float pb(WordSpan b, std::size_t w) { return b.r(w - 195); }
 inline void set_pb(WordSpan b, std::size_t w, float v) { b.set(w - 195, v); }
