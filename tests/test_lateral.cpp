@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "blocks/state.hpp"
 #include "geometry/geometry.hpp"
 #include "geometry_fixture.hpp"
+#include "output/io.hpp"
 #include "subsonic/steps.hpp"
 
 namespace veldor {
@@ -429,6 +431,43 @@ GTEST_TEST(LateralBody, YawingMomentFactorChainsItsCharts) {
   EXPECT_NEAR(s.ibw.r(iom::CNB),
               -kn * krl * 40.0f * 20.0f / (s.option.r(option::SREF) * s.option.r(option::BLREF)),
               1e-8f);
+}
+
+// Beyond the slender end of its chart (l^2 / side area 20) the body factor
+// holds the end curve and says so: it never rises as the body grows more
+// slender, where the parabola through the last curves would turn upward.
+GTEST_TEST(LateralBody, SlenderBodyHoldsTheEndOfTheYawingMomentFactor) {
+  float prev = 0.0f;
+  bool first = true;
+  for (const float ratio : {20.0f, 25.0f, 35.0f, 51.7f, 80.0f}) {
+    Layout L;
+    build(L);
+    M29O35();
+    State& s = st();
+    s.units.open_scratch(kExtrap);
+    s.error.seti(error::IXTRAP, 1);
+    s.bdata.set(bdata::BODLEN, 20.0f);
+    s.syntss.set(syntss::XCG, 4.0f);       // XCG / l = 0.2
+    wset().set(sbeta::SIDEA, 400.0f / ratio);
+    wset().set(sbeta::D25, 2.5f);
+    wset().set(sbeta::D75, 2.5f);
+    wset().set(sbeta::DMAX, 3.0f);
+    wset().set(sbeta::BMAXW, 3.0f);
+    s.flgtcd.set(flgtcd::RNNUB, 1.0e6f);
+    M17O21();
+    const float kn = wset().r(sbeta::KNBODY);
+    // The end curve at XCG / l = 0.2 gives t1 = 0.1.
+    EXPECT_NEAR(kn, -0.00048f + (0.00559f + 0.00048f) * 0.1f / 6.0f, 1e-7f) << ratio;
+    if (!first) {
+      EXPECT_LE(kn, prev) << ratio;
+    }
+    bool told = false;
+    for (const std::string& r : s.units.records(kExtrap))
+      told = told || r.find("5.2.3.1-8") != std::string::npos;
+    EXPECT_EQ(told, ratio > 20.0f) << ratio;
+    prev = kn;
+    first = false;
+  }
 }
 
 // The vertical tail's and ventral fin's moments are their side force at

@@ -192,13 +192,17 @@ constexpr Chart4 fig_5_1_2_1_31{"5.1.2.1-31", "SUBLAT",
 
 // Body yawing-moment factor in three steps: (a) curves of l^2 / side area
 // against XCG / l; (b) curves of sqrt(depth at l/4 over depth at 3l/4)
-// against (a); (c) curves of depth over width against (b).
+// against (a); (c) curves of depth over width against (b). A body more
+// slender than l^2 / side area 20 holds the end curve (with the
+// extrapolation message): the parabola through the last three curves turns
+// upward there and would make a slender body's CNB many times its
+// slender-body value.
 // chart-data: published
 constexpr Chart2 fig_5_2_3_1_8a{"5.2.3.1-8", "SUBLAT",
     {20, 14, 10, 8, 7, 6, 5, 4, 3, 2.5}, {0.2, 0.8},
     {{0.1, 1.88}, {0.4, 2.21}, {0.74, 2.6}, {0.98, 2.8}, {1.3, 3.13}, {1.61, 3.5}, {2, 3.88},
      {2.5, 4.4}, {2.99, 5}, {3.45, 5.4}},
-    {2, 2}, {1, 1}};
+    {kEndHold, kEndParabola}, {1, 1}};
 // chart-data: published
 constexpr Chart2 fig_5_2_3_1_8b{"5.2.3.1-8", "SUBLAT",
     {0.8, 1, 1.2, 1.4, 1.6}, {0, 3, 6},
