@@ -90,6 +90,12 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
     g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
   }
   in[surfi::TYPE].set_text(p.type);
+  // The same section data as input at every Mach index, which the subsonic
+  // driver copies into the surface record.
+  for (std::size_t i = 0; i < 20; ++i) {
+    in.set(surfi::CLALPA + i, p.cla);
+    in.set(surfi::CLMAX + i, p.clmax);
+  }
   in.set(surfi::SSPNE, span / 2.0f);
   in.set(surfi::SSPN, span / 2.0f);
   in.set(surfi::ALPHA0, 0.0f);

@@ -23,6 +23,8 @@ void base_case() {
   s.flgtcd.set(flgtcd::NMACH, 1.0f);
   s.flgtcd.set(flgtcd::MACH, 0.5f);
   s.flgtcd.set(flgtcd::ALT, 0.0f);
+  s.option.set(option::SREF, 100.0f);
+  s.option.set(option::CBARR, 10.0f);
 }
 
 bool rejected() { return st().error.ival(error::IERR) == 1; }
@@ -400,7 +402,13 @@ GTEST_TEST(CaseChecks, CountsAboveTheirArraysRejectTheCase) {
     if (c.body) s.bodyi.set(c.w, c.value);
     else s.flgtcd.set(c.w, c.value);
     s.flgtcd.set(flgtcd::LOOP, 2.0f);
-    for (std::size_t i = 0; i < 20; ++i) s.flgtcd.set(flgtcd::ALT + i, 1000.0f * i);
+    // Every array the counts use is given in full, so only the limits speak.
+    for (std::size_t i = 0; i < 20; ++i) {
+      s.flgtcd.set(flgtcd::ALT + i, 1000.0f * i);
+      s.flgtcd.set(flgtcd::MACH + i, 0.5f);
+      s.flgtcd.set(flgtcd::ALSCHD + i, 1.0f * i);
+    }
+    for (std::size_t i = 0; i < 10; ++i) s.flgtcd.set(flgtcd::GRDHT + i, 10.0f);
     s.bodyi.set(bodyi::X, 2.0f);
     s.bodyi.set(bodyi::S, 9.0f);
     CHECK();

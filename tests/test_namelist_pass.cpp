@@ -197,8 +197,9 @@ GTEST_TEST(NamelistPass, CountsBeyondTheirArraysStopTheCase) {
     EXPECT_TRUE(run->has_line(c.line)) << run->listing_text();
   }
   // At their sizes the counts are accepted.
-  auto run = one_case({" $FLTCON NMACH=20.,NALPHA=20.,NALT=20. $END", " $BODY NX=20.,X=0.,R=1. $END",
-                       " $GRNDEF NGH=10. $END", " $SYMFLP NDELTA=9. $END"});
+  auto run = one_case({" $FLTCON NMACH=20.,NALPHA=20.,NALT=20. $END",
+                       " $BODY NX=20.,X=0.,1.,2.,3.,4.,5.,6.,7.,8.,9.,10.,11.,12.,13.,14.,",
+                       "   15.,16.,17.,18.,19.,R=20*1. $END", " $GRNDEF NGH=10. $END", " $SYMFLP NDELTA=9. $END"});
   EXPECT_EQ(st().error.ival(error::IRUN), 1);
 }
 

@@ -403,6 +403,7 @@ constexpr DispatchRoutes kLook = {&nothing, &nothing,        &look<kSubsonic>, &
 
 GTEST_TEST(CaseLoop, OncePerCaseStepsBeforeTheConditions) {
   const std::string tail =
+      " $OPTINS SREF=100.0,CBARR=5.0$\n"
       " $HTPLNF CHRDTP=2.2,SSPNE=5.6,SSPN=6.2,CHRDR=3.6,SAVSI=8.0,CHSTAT=0.25,TYPE=1.0$\n"
       " $HTSCHR TOVC=0.09,XOVC=0.30,CLALPA=0.100,CLMAX=1.0,CLMAXL=1.0$\n";
   const std::string deck =

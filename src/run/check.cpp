@@ -229,6 +229,7 @@ void CHECK() {
   select_configurations();
   flap_inboard_span();
   if (!flag(flolog::LLARWB) && !flag(flolog::LHYPEF) && !flag(flolog::LTRNJT)) MAJERR();
+  usable_values();
 
   if (s.syntss.r(syntss::SCALE) <= UNUSED) s.syntss.set(syntss::SCALE, 1.0f);
   CONV(dimension_system(), s.syntss.r(syntss::SCALE));
@@ -286,6 +287,7 @@ void CHECK() {
   f.set(flgtcd::LOOP, static_cast<float>(loop));
   f.set(flgtcd::NMACH, static_cast<float>(nm));
   f.set(flgtcd::NALT, static_cast<float>(na));
+  values_given(nm, na, k, re, vg, atm);
 
   // Temperature and pressure from the standard atmosphere, unless given.
   if (given(f.r(flgtcd::ALT)) && !tp) {

@@ -2,7 +2,25 @@
 // case checks call, and the regime classification shared with the dispatcher.
 #pragma once
 
+#include <string_view>
+
 namespace veldor {
+
+// After a blank line, "*** ERROR *** ", the text naming the variable, and
+// " - THIS CASE IS NOT RUN".
+void not_run_message(std::string_view text);
+// The same, and the case error flag, so that the case checks drop the case.
+void case_not_run(std::string_view text);
+// Values of the case that a method cannot use, checked as given (before the
+// unit conversion): each one draws its message and drops the case.
+void usable_values();
+// Arrays shorter than the counts that use them (nm Mach numbers, na
+// altitudes, NALPHA angles, NGH heights), once the counts are settled; k, re,
+// vg, atm: MACH(1), RNNUB(1), VINF(1) and an atmosphere given.
+void values_given(int nm, int na, bool k, bool re, bool vg, bool atm);
+// The BODY namelist before the body definition is completed; false after
+// the messages of every fault found.
+bool usable_body();
 
 void MAJERR();  // required namelists of the case; control-tab usability
 // Converts every dimensional input of the case to feet, pounds and degrees

@@ -8,6 +8,7 @@
 #include "blocks/state.hpp"
 #include "output/io.hpp"
 #include "run/cards.hpp"
+#include "run/checks.hpp"
 #include "run/input.hpp"
 #include "run/listing.hpp"
 #include "run/namelist.hpp"
@@ -115,6 +116,12 @@ void check_counts() {
   for (const CountLimit& c : kCounts) {
     if (c.flag >= 0 && !given(c.flag)) continue;
     const float v = rec_words(c.rec).r(c.word);
+    if (v < 0.0f) {
+      put(kListing, "(1H0,'*** ERROR *** " + std::string(c.name) + " =',G14.7,' IS NEGATIVE - THIS CASE IS NOT RUN')",
+          {fmt::R(v)});
+      st().error.seti(error::IRUN, 0);
+      continue;
+    }
     if (round_count(v) <= c.size) continue;
     const std::string f = "(1H0,'*** ERROR *** " + std::string(c.name) + " =',G14.7,' IS MORE THAN THE',I3," +
                           "' ELEMENTS OF " + std::string(c.array) + " - THIS CASE IS NOT RUN')";
@@ -243,7 +250,10 @@ void INPUTB(std::span<const int> kinds) {
           {fmt::R(s.wingi.r(surfi::TYPE))});
   }
   check_counts();
-  if (given(flolog::LBODY)) define_body();
+  if (given(flolog::LBODY)) {
+    if (usable_body()) define_body();
+    else st().error.seti(error::IRUN, 0);
+  }
   if (s.error.ival(error::INMLST) != 0) echo_final_inputs();
   planform_codes();
   mach_regimes();

@@ -125,16 +125,7 @@ void case_loop() {
     if (s.option.r(option::BLREF) == UNUSED) s.option.set(option::BLREF, 2.0f * s.wingi.r(surfi::SSPN));
     M02O02();
     trace("Return to main program from M02O02");
-    if (s.flolog.ival(flolog::LSUBS) != 0 || s.flolog.ival(flolog::LTRANS) != 0) {
-      if (s.flolog.ival(flolog::LWING) != 0)
-        CLMCH0(s.wingd.span(), s.wingd.from(surf::PARTB), s.wingi.r(surfi::CLALPA),
-               s.wingi.r(surfi::CLMAX), s.wingi.r(surfi::CLMAXL), s.wingi.r(surfi::CLAMO),
-               s.iwing.span(), 0);
-      if (s.flolog.ival(flolog::LHT) != 0)
-        CLMCH0(s.htdata.span(), s.htdata.from(surf::PARTB), s.hti.r(surfi::CLALPA),
-               s.hti.r(surfi::CLMAX), s.hti.r(surfi::CLMAXL), s.hti.r(surfi::CLAMO),
-               s.iht.span(), 1);
-    }
+    zero_mach_passes();
     s.overly.seti(overly::IPASS, 1);
     M51O63();
     trace("Return to main program from M51O63");

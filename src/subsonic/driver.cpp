@@ -52,6 +52,7 @@ void MAIN01() {
   M51O63();
   EXSUBT();
   copy_sections(s.overly.ival(overly::IMACH));
+  SlopeGapGuard gaps(s.overly.ival(overly::IMACH));
 
   if (given(flolog::LBODY)) {
     if (s.bodyi.r(bodyi::ZL) == UNUSED || s.bodyi.r(bodyi::METHOD) > 1.5f)
@@ -106,6 +107,7 @@ void MAIN01() {
     if (given(flolog::LWING) || given(flolog::LHT)) M45O55();
     M46O56();
   }
+  gaps.restore();
   M12O14();
 }
 

@@ -2,6 +2,9 @@
 // other regimes share.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "blocks/word.hpp"
 #include "lookup/chart.hpp"
 
@@ -25,6 +28,38 @@ void M17O21();
 // surface index (0 wing, 1 horizontal tail).
 void CLMCH0(WordSpan g, WordSpan b, float cla1, float clm1, float clmaxl, float clamo,
             WordSpan r, int isurf);
+
+// The zero-Mach lift pass of the case's wing and horizontal tail, each run
+// only when the Mach-0 section slope it needs is known; a surface without it
+// gets a warning naming the missing input and sits out every subsonic
+// condition of the case. Run once per case, before the flight conditions.
+void zero_mach_passes();
+// The given surfaces whose section lift-curve slope the subsonic methods
+// lack at Mach index imach: bit 0 the wing, 1 the horizontal tail, 2 the
+// vertical tail or twin panels, 3 the ventral fin.
+unsigned section_slope_gaps(int imach);
+// For the subsonic pass of one condition: tells each gap once per case and
+// Mach index, and takes a wing or horizontal tail without its slope, with
+// the power effects, out of the condition's methods, so that the results
+// resting on them stay "NDM". restore() (or the end of the scope) clears
+// what the blocks holding those surfaces received without them, applies the
+// measured data again and gives the flags back, before the pages are printed.
+class SlopeGapGuard {
+ public:
+  explicit SlopeGapGuard(int imach);
+  ~SlopeGapGuard() { restore(); }
+  SlopeGapGuard(const SlopeGapGuard&) = delete;
+  SlopeGapGuard& operator=(const SlopeGapGuard&) = delete;
+  void restore();
+
+ private:
+  struct Saved {
+    std::size_t word;
+    std::int32_t value;
+  };
+  Saved saved_[6] = {};
+  int count_ = 0;
+};
 
 // Turbulent flat-plate skin-friction coefficient at Reynolds number re
 // (positive) and Mach number mach.

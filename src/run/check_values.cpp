@@ -1,0 +1,255 @@
+// Values a case cannot run with: counts that are negative or larger than the
+// values given, references, temperatures, pressures, speeds, Reynolds numbers
+// and radii that a method divides by when they are zero or negative, body
+// stations out of order. Each message names the variable; a case with any of
+// them is not run. Inputs the case completes by a default get a warning.
+#include <algorithm>
+#include <string>
+
+#include "blocks/state.hpp"
+#include "output/io.hpp"
+#include "run/checks.hpp"
+#include "run/listing.hpp"
+
+namespace veldor {
+
+namespace {
+
+bool given(float v) { return v != UNUSED; }
+bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
+
+std::string number(float v) {
+  std::string t = fmt::write_string("(G14.7)", {fmt::R(v)});
+  const std::size_t b = t.find_first_not_of(' ');
+  const std::size_t e = t.find_last_not_of(' ');
+  return b == std::string::npos ? t : t.substr(b, e - b + 1);
+}
+
+std::string element(std::string_view name, int i) {
+  return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+// The number of leading elements of an array that were given.
+int given_count(WordSpan rec, std::size_t first, int size) {
+  int n = 0;
+  while (n < size && given(rec.r(first + static_cast<std::size_t>(n)))) ++n;
+  return n;
+}
+
+// A count for indexing: rounded, within 0 and the array size.
+int count_of(float v, int limit) { return given(v) ? std::clamp(round_count(v), 0, limit) : 0; }
+
+// How many elements of an array a rule checks.
+enum class Extent { One, Machs, Altitudes, Angles, Heights };
+
+int extent_count(Extent e) {
+  const Flgtcd& f = st().flgtcd;
+  switch (e) {
+    case Extent::One: return 1;
+    case Extent::Machs: return count_of(f.r(flgtcd::NMACH), kMaxMach);
+    case Extent::Altitudes:
+      // Under LOOP 1 the altitudes follow the Mach numbers when NALT is not given.
+      return given(f.r(flgtcd::NALT)) ? count_of(f.r(flgtcd::NALT), kMaxAlt)
+                                      : count_of(f.r(flgtcd::NMACH), kMaxMach);
+    case Extent::Angles: return count_of(f.r(flgtcd::NALPHA), kMaxAlpha);
+    case Extent::Heights: return count_of(f.r(flgtcd::NGH), kMaxHeights);
+  }
+  return 0;
+}
+
+enum class Sign { Positive, NotNegative };
+
+// An input that a method divides by (positive) or takes the root or
+// logarithm of (not negative). Words not given are left to their defaults.
+struct Rule {
+  std::string_view name;
+  int given_flag;  // FLOLOG word of the namelist, or -1 for FLTCON and OPTINS
+  WordSpan (*rec)();
+  std::size_t word;
+  Extent extent;
+  Sign sign;
+};
+
+WordSpan flgtcd_rec() { return st().flgtcd.span(); }
+WordSpan option_rec() { return st().option.span(); }
+WordSpan wingi_rec() { return st().wingi.span(); }
+WordSpan hti_rec() { return st().hti.span(); }
+WordSpan vti_rec() { return st().vti.span(); }
+WordSpan power_rec() { return st().power.span(); }
+
+constexpr int kAlways = -1;
+constexpr int kLwgsch = static_cast<int>(flolog::LWGSCH), kLhtsch = static_cast<int>(flolog::LHTSCH),
+              kLvtsch = static_cast<int>(flolog::LVTSCH), kLvfsch = static_cast<int>(flolog::LVFSCH),
+              kLprop = static_cast<int>(flolog::LPROP), kLjet = static_cast<int>(flolog::LJET),
+              kLlarwb = static_cast<int>(flolog::LLARWB);
+
+constexpr Rule kRules[] = {
+    {"MACH", kAlways, flgtcd_rec, flgtcd::MACH, Extent::Machs, Sign::NotNegative},
+    {"VINF", kAlways, flgtcd_rec, flgtcd::VINF, Extent::Machs, Sign::Positive},
+    {"RNNUB", kAlways, flgtcd_rec, flgtcd::RNNUB, Extent::Machs, Sign::Positive},
+    {"PINF", kAlways, flgtcd_rec, flgtcd::PINF, Extent::Altitudes, Sign::Positive},
+    {"TINF", kAlways, flgtcd_rec, flgtcd::TINF, Extent::Altitudes, Sign::Positive},
+    {"SREF", kAlways, option_rec, option::SREF, Extent::One, Sign::Positive},
+    {"CBARR", kAlways, option_rec, option::CBARR, Extent::One, Sign::Positive},
+    {"BLREF", kAlways, option_rec, option::BLREF, Extent::One, Sign::Positive},
+    {"WGSCHR CLALPA", kLwgsch, wingi_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"HTSCHR CLALPA", kLhtsch, hti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"VTSCHR CLALPA", kLvtsch, vti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"VFSCHR CLALPA", kLvfsch, vti_rec, vti::VF_CLALPA, Extent::Machs, Sign::Positive},
+    {"PRPRAD", kLprop, power_rec, power::PRPRAD, Extent::One, Sign::Positive},
+    {"JINLTA", kLjet, power_rec, power::JINLTA, Extent::One, Sign::Positive},
+    {"AMBTMP", kLjet, power_rec, power::AMBTMP, Extent::One, Sign::Positive},
+    {"JESTMP", kLjet, power_rec, power::JESTMP, Extent::One, Sign::Positive},
+    {"JETOTP", kLjet, power_rec, power::JETOTP, Extent::One, Sign::Positive},
+    {"AMBSTP", kLjet, power_rec, power::AMBSTP, Extent::One, Sign::Positive},
+    {"JERAD", kLjet, power_rec, power::JERAD, Extent::One, Sign::Positive},
+    {"LARWB SREF", kLlarwb, power_rec, power::SREF, Extent::One, Sign::Positive},
+    {"LARWB L", kLlarwb, power_rec, power::L, Extent::One, Sign::Positive},
+    {"SFRONT", kLlarwb, power_rec, power::SFRONT, Extent::One, Sign::Positive},
+    {"SBASE", kLlarwb, power_rec, power::SBASE, Extent::One, Sign::Positive},
+    {"HB", kLlarwb, power_rec, power::HB, Extent::One, Sign::Positive},
+    {"BB", kLlarwb, power_rec, power::BB, Extent::One, Sign::Positive},
+};
+
+void check_rule(const Rule& r) {
+  if (r.given_flag != kAlways && !flag(static_cast<std::size_t>(r.given_flag))) return;
+  const WordSpan rec = r.rec();
+  const int n = extent_count(r.extent);
+  for (int i = 1; i <= n; ++i) {
+    const float v = rec.r(r.word + static_cast<std::size_t>(i - 1));
+    if (!given(v)) continue;
+    const bool bad = r.sign == Sign::Positive ? !(v > 0.0f) : !(v >= 0.0f);
+    if (!bad) continue;
+    const std::string name = r.extent == Extent::One ? std::string(r.name) : element(r.name, i);
+    case_not_run(name + " = " + number(v) + (r.sign == Sign::Positive ? " IS NOT POSITIVE" : " IS NEGATIVE"));
+  }
+}
+
+// The references of a case that computes a body or a tail, without a wing
+// to take them from.
+void references() {
+  if (flag(flolog::LWING) || flag(flolog::LLARWB) || flag(flolog::LHYPEF) || flag(flolog::LTRNJT)) return;
+  if (!flag(flolog::LBODY) && !flag(flolog::LHT) && !flag(flolog::LVTPLN) && !flag(flolog::LVFPLN) &&
+      !flag(flolog::LTVTPN))
+    return;
+  const Option& o = st().option;
+  for (auto [name, w] : {std::pair<std::string_view, std::size_t>{"SREF", option::SREF}, {"CBARR", option::CBARR}})
+    if (!given(o.r(w)))
+      case_not_run(std::string(name) + " IS NOT GIVEN AND THERE IS NO WING PLANFORM (WGPLNF) TO TAKE IT FROM");
+}
+
+// The elements 1 to count of an array must all be given; false after the
+// message (through report) when one is not.
+template <class Report>
+bool all_given(std::string_view count_name, int count, std::string_view name, WordSpan rec, std::size_t first,
+               int size, Report report) {
+  const int n = given_count(rec, first, size);
+  if (n >= count) return true;
+  report(std::string(count_name) + " = " + std::to_string(count) + " BUT " + element(name, n + 1) +
+         " IS NOT GIVEN");
+  return false;
+}
+bool all_given(std::string_view count_name, int count, std::string_view name, WordSpan rec, std::size_t first,
+               int size) {
+  return all_given(count_name, count, name, rec, first, size, [](const std::string& t) { case_not_run(t); });
+}
+
+}  // namespace
+
+void not_run_message(std::string_view text) {
+  list_line('0', "*** ERROR *** " + std::string(text) + " - THIS CASE IS NOT RUN");
+}
+
+void case_not_run(std::string_view text) {
+  not_run_message(text);
+  st().error.seti(error::IERR, 1);
+}
+
+void usable_values() {
+  for (const Rule& r : kRules) check_rule(r);
+  // A body of one station has no length.
+  const float nx = st().bodyi.r(bodyi::NX);
+  if (flag(flolog::LBODY) && given(nx) && nx >= 0.0f && round_count(nx) < 2)
+    case_not_run("NX = " + number(nx) + " IS LESS THAN 2 STATIONS");
+  references();
+  const float rough = st().option.r(option::ROUGFC);
+  if (given(rough) && rough < 1.0e-10f)
+    list_line('0', "*** WARNING *** ROUGFC = " + number(rough) + " IS NOT POSITIVE, THE DEFAULT 0.16E-3 IS USED");
+}
+
+bool usable_body() {
+  const Bodyi& b = st().bodyi;
+  const WordSpan br = st().bodyi.span();
+  bool ok = true;
+  auto fail = [&ok](const std::string& text) {
+    not_run_message(text);
+    ok = false;
+  };
+  const float nxv = b.r(bodyi::NX);
+  const int nx = count_of(nxv, kMaxStations);
+  if (!given(nxv)) {
+    fail("NX IS NOT GIVEN");
+  } else if (nxv < 0.0f) {
+    ok = false;  // the count check has told it
+  } else if (all_given("NX", nx, "X", br, bodyi::X, kMaxStations, fail)) {
+    for (int i = 2; i <= nx; ++i) {
+      const float x = b.r(bodyi::X + static_cast<std::size_t>(i - 1));
+      const float prev = b.r(bodyi::X + static_cast<std::size_t>(i - 2));
+      if (!(x > prev))
+        fail(element("X", i) + " = " + number(x) + " DOES NOT EXCEED " + element("X", i - 1) + " = " +
+                   number(prev));
+    }
+  }
+  struct Size {
+    std::string_view name;
+    std::size_t word;
+    bool point_ends;  // zero only at the first and last stations
+  };
+  static constexpr Size kSizes[] = {{"R", bodyi::R, true}, {"S", bodyi::S, true}, {"P", bodyi::P, true},
+                                    {"ZU", bodyi::ZU, false}, {"ZL", bodyi::ZL, false}};
+  for (const Size& z : kSizes) {
+    if (!given(b.r(z.word)) || nx < 1) continue;
+    if (!all_given("NX", nx, z.name, br, z.word, kMaxStations, fail) || !z.point_ends) continue;
+    for (int i = 1; i <= nx; ++i) {
+      const float v = b.r(z.word + static_cast<std::size_t>(i - 1));
+      if (v < 0.0f) fail(element(z.name, i) + " = " + number(v) + " IS NEGATIVE");
+      else if (v == 0.0f && i > 1 && i < nx)
+        fail(element(z.name, i) + " = 0 INSIDE THE BODY, ONLY THE FIRST AND LAST STATIONS MAY BE POINTS");
+    }
+  }
+  const float ellip = b.r(bodyi::ELLIP);
+  if (given(ellip) && ellip < 0.0f) fail("ELLIP = " + number(ellip) + " IS NEGATIVE");
+  return ok;
+}
+
+void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
+  Flgtcd& f = st().flgtcd;
+  WordSpan fr = f.span();
+  if (k) all_given("NMACH", nm, "MACH", fr, flgtcd::MACH, kMaxMach);
+  else if (vg) all_given("NMACH", nm, "VINF", fr, flgtcd::VINF, kMaxMach);
+  if (re) all_given("NMACH", nm, "RNNUB", fr, flgtcd::RNNUB, kMaxMach);
+  // From the atmosphere a Mach number of zero gives a Reynolds number of zero.
+  if (k && !re && atm)
+    for (int i = 1; i <= nm; ++i)
+      if (f.r(flgtcd::MACH + static_cast<std::size_t>(i - 1)) == 0.0f)
+        case_not_run(element("MACH", i) + " = 0 AND RNNUB IS NOT GIVEN, THE REYNOLDS NUMBER WOULD BE ZERO");
+  all_given("NALPHA", count_of(f.r(flgtcd::NALPHA), kMaxAlpha), "ALSCHD", fr, flgtcd::ALSCHD, kMaxAlpha);
+  if (atm) {
+    const bool alt = given(f.r(flgtcd::ALT));
+    const bool tp = given(f.r(flgtcd::TINF)) && given(f.r(flgtcd::PINF));
+    if (tp) {
+      all_given("NALT", na, "TINF", fr, flgtcd::TINF, kMaxAlt);
+      all_given("NALT", na, "PINF", fr, flgtcd::PINF, kMaxAlt);
+    } else if (alt) {
+      // A missing altitude is sea level.
+      for (int i = given_count(fr, flgtcd::ALT, kMaxAlt) + 1; i <= na; ++i)
+        if (!given(f.r(flgtcd::ALT + static_cast<std::size_t>(i - 1))))
+          list_line('0', "*** WARNING *** NALT = " + std::to_string(na) + " BUT " + element("ALT", i) +
+                             " IS NOT GIVEN, SEA LEVEL (ALT = 0) IS USED");
+    }
+  }
+  if (given(f.r(flgtcd::NGH)))
+    all_given("NGH", count_of(f.r(flgtcd::NGH), kMaxHeights), "GRDHT", fr, flgtcd::GRDHT, kMaxHeights);
+}
+
+}  // namespace veldor
