@@ -71,9 +71,15 @@ const DimSystem& dim_system();
 // widths: print width of each column (7 to 13). columns: the column arrays
 // (at least n, each with at least nrows elements). A marker prints centred in
 // its column: UNUSED "NDM" (sets ndm to 1), NOTCMP blanks, NOTAPL "NA" (sets
-// na to 1). The flags are never cleared here.
+// na to 1). The flags are never cleared here. A value that is not a number or
+// is infinite never reaches the page: it prints "NDM" too, and its column
+// (by names, one per column, or by its number) is kept for the page's warning.
 void SWRITE(int n, std::string_view format, int nwords, std::span<const int> widths, int nrows,
-            std::span<const WordSpan> columns, int& ndm, int& na);
+            std::span<const WordSpan> columns, int& ndm, int& na,
+            std::span<const std::string_view> names = {});
+// Ends a page: when a value of it was not a number or infinite, one warning
+// naming its columns. Every page writer that uses SWRITE calls it last.
+void page_guard_warning();
 
 // Coefficient table of one result block: kind 2 the downwash table (data from
 // IDWASH word 1), kind 3 the dynamic-derivative table (data from word 201 of a

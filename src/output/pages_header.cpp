@@ -262,7 +262,10 @@ void print_flight_conditions(int& ndm, int& na) {
     row[k].set_real(values[k]);
     columns[k] = WordSpan(&row[k], 1);
   }
-  SWRITE(11, kFlightRow, 46, kFlightWidths, 1, columns, ndm, na);
+  static constexpr std::string_view kNames[11] = {
+      "MACH",      "ALTITUDE", "VELOCITY", "PRESSURE",         "TEMPERATURE",     "REYNOLDS NUMBER",
+      "REF. AREA", "LONG. REFERENCE LENGTH", "LAT. REFERENCE LENGTH", "HORIZ. MOMENT REF.", "VERT. MOMENT REF."};
+  SWRITE(11, kFlightRow, 46, kFlightWidths, 1, columns, ndm, na, kNames);
 }
 
 void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int power, int panels) {
@@ -374,6 +377,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
   if (ndm != 0) put(kListing, kFootNDM);
   if (na != 0) put(kListing, kFootNA);
   if (kind == 1) static_notes(code, row_limit, angles, ground, panels);
+  page_guard_warning();
 }
 
 }  // namespace veldor

@@ -1,6 +1,7 @@
 // The table row writer and the coefficient tables of the result blocks.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "blocks/state.hpp"
@@ -27,6 +28,26 @@ constexpr std::array<std::string_view, 7> kFORSUB = {
 constexpr std::size_t kHeadChars = 8;    // two words
 constexpr std::size_t kGroupChars = 12;  // three words
 constexpr std::size_t kColumnChars = 16; // field group and separator
+
+// A column without a name is told by its number.
+constexpr std::array<std::string_view, kMaxColumns> kColumnNumbers = {
+    "COLUMN 1", "COLUMN 2",  "COLUMN 3",  "COLUMN 4",  "COLUMN 5",  "COLUMN 6",  "COLUMN 7",
+    "COLUMN 8", "COLUMN 9", "COLUMN 10", "COLUMN 11", "COLUMN 12", "COLUMN 13", "COLUMN 14"};
+
+void nonfinite_column(std::string_view name) {
+  OutputState& o = st().output;
+  for (int k = 0; k < o.nonfinite_count; ++k)
+    if (o.nonfinite[static_cast<std::size_t>(k)] == name) return;
+  if (o.nonfinite_count < static_cast<int>(o.nonfinite.size()))
+    o.nonfinite[static_cast<std::size_t>(o.nonfinite_count++)] = name;
+}
+
+// Column names of the tables, as their headings print them.
+constexpr std::array<std::string_view, 12> kStaticNames = {"ALPHA", "CD",  "CL",  "CM",  "CN",  "CA",
+                                                           "XCP",   "CLA", "CMA", "CYB", "CNB", "CLB"};
+constexpr std::array<std::string_view, 4> kDownwashNames = {"ALPHA", "Q/QINF", "EPSLON", "D(EPSLON)/D(ALPHA)"};
+constexpr std::array<std::string_view, 10> kDynamicNames = {"ALPHA", "CLQ", "CMQ", "CLAD", "CMAD",
+                                                            "CLP",   "CYP", "CNP", "CNR",  "CLR"};
 
 std::string_view substitution_group(int width) {
   return kFORSUB[static_cast<std::size_t>(std::clamp(width, 7, 13) - 7)];
@@ -76,7 +97,7 @@ void centre_of_pressure(int nrows, WordSpan data, std::array<Word, kMaxRows>& xc
 }  // namespace
 
 void SWRITE(int n, std::string_view format, int nwords, std::span<const int> widths, int nrows,
-            std::span<const WordSpan> columns, int& ndm, int& na) {
+            std::span<const WordSpan> columns, int& ndm, int& na, std::span<const std::string_view> names) {
   n = std::min({n, kMaxColumns, static_cast<int>(widths.size()), static_cast<int>(columns.size())});
   if (n <= 0 || nrows <= 0) return;
   const std::size_t cols = static_cast<std::size_t>(n);
@@ -103,6 +124,10 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
       } else if (v == NOTAPL) {
         items[j] = fmt::A(kNA);
         na = 1;
+      } else if (!std::isfinite(v)) {
+        items[j] = fmt::A(kNDM);
+        ndm = 1;
+        nonfinite_column(j < names.size() ? names[j] : kColumnNumbers[j]);
       } else {
         items[j] = fmt::R(v);
       }
@@ -113,6 +138,20 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
     }
     put(kListing, work, std::span<const fmt::Value>(items.data(), cols));
   }
+}
+
+void page_guard_warning() {
+  OutputState& o = st().output;
+  if (o.nonfinite_count == 0) return;
+  std::string names;
+  for (int k = 0; k < o.nonfinite_count; ++k) {
+    if (k > 0) names += ", ";
+    names += o.nonfinite[static_cast<std::size_t>(k)];
+  }
+  o.nonfinite_count = 0;
+  const std::string text =
+      "*** WARNING *** A VALUE THAT IS NOT A NUMBER OR IS INFINITE PRINTS AS NDM ON THIS PAGE, IN " + names;
+  put(kListing, "(1H0,A" + std::to_string(text.size()) + ")", {fmt::A(text)});
 }
 
 void INTERM(int kind, int nrows, WordSpan alschd, WordSpan data, int& ndm, int& na) {
@@ -126,18 +165,18 @@ void INTERM(int kind, int nrows, WordSpan alschd, WordSpan data, int& ndm, int& 
   auto array = [&data](std::size_t k) { return data.sub(20 * k, kMaxRows); };
   if (kind == 2) {
     const std::array<WordSpan, 4> c = {alpha, array(0), array(1), array(2)};
-    SWRITE(4, kDownwashRow, 18, kDownwashWidths, nrows, c, ndm, na);
+    SWRITE(4, kDownwashRow, 18, kDownwashWidths, nrows, c, ndm, na, kDownwashNames);
   } else if (kind == 3) {
     const std::array<WordSpan, 10> c = {alpha,    array(0), array(1), array(2), array(3),
                                         array(4), array(5), array(6), array(7), array(8)};
-    SWRITE(10, kDynamicRow, 42, kDynamicWidths, nrows, c, ndm, na);
+    SWRITE(10, kDynamicRow, 42, kDynamicWidths, nrows, c, ndm, na, kDynamicNames);
   } else {
     std::array<Word, kMaxRows> xcp{};
     centre_of_pressure(nrows, data, xcp);
     const WordSpan xc(xcp.data(), xcp.size());
     const std::array<WordSpan, 12> c = {alpha,    array(0), array(1), array(2), array(3), array(4),
                                         xc,       array(5), array(6), array(7), array(8), array(9)};
-    SWRITE(12, kStaticRow, 50, kStaticWidths, nrows, c, ndm, na);
+    SWRITE(12, kStaticRow, 50, kStaticWidths, nrows, c, ndm, na, kStaticNames);
   }
 }
 

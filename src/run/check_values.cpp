@@ -228,11 +228,15 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
   if (k) all_given("NMACH", nm, "MACH", fr, flgtcd::MACH, kMaxMach);
   else if (vg) all_given("NMACH", nm, "VINF", fr, flgtcd::VINF, kMaxMach);
   if (re) all_given("NMACH", nm, "RNNUB", fr, flgtcd::RNNUB, kMaxMach);
-  // From the atmosphere a Mach number of zero gives a Reynolds number of zero.
-  if (k && !re && atm)
+  // From the atmosphere a Mach number of zero gives a Reynolds number of
+  // zero; with a weight, a level-flight lift coefficient without bound.
+  const bool weight = given(f.r(flgtcd::WT));
+  if (k && ((!re && atm) || weight))
     for (int i = 1; i <= nm; ++i)
       if (f.r(flgtcd::MACH + static_cast<std::size_t>(i - 1)) == 0.0f)
-        case_not_run(element("MACH", i) + " = 0 AND RNNUB IS NOT GIVEN, THE REYNOLDS NUMBER WOULD BE ZERO");
+        case_not_run(element("MACH", i) + (weight ? " = 0 AND WT IS GIVEN, THE LEVEL-FLIGHT LIFT COEFFICIENT "
+                                                    "WOULD BE INFINITE"
+                                                  : " = 0 AND RNNUB IS NOT GIVEN, THE REYNOLDS NUMBER WOULD BE ZERO"));
   all_given("NALPHA", count_of(f.r(flgtcd::NALPHA), kMaxAlpha), "ALSCHD", fr, flgtcd::ALSCHD, kMaxAlpha);
   if (atm) {
     const bool alt = given(f.r(flgtcd::ALT));

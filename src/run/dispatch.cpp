@@ -9,6 +9,7 @@
 #include "controls/controls.hpp"
 #include "output/pages.hpp"
 #include "run/checks.hpp"
+#include "run/not_computed.hpp"
 #include "run/run.hpp"
 #include "subsonic/subsonic.hpp"
 #include "supersonic/supersonic.hpp"
@@ -50,6 +51,7 @@ void MAIN00() {
     if (imach != 1 || s.overly.ival(overly::IALT) != 1) call.M51O63();
     if (hyper) call.M42O52();
     if (trnjet) call.M47O57();
+    not_computed(NotComputedStage::Special);
     return;
   }
 
@@ -71,6 +73,9 @@ void MAIN00() {
   s.vtdata.set(vtdata::VT + surf::RNNUB, rn);
   s.vtdata.set(vtdata::VF + surf::RNNUB, rn);
 
+  // A condition that no method can use is told and not run.
+  if (not_computed(NotComputedStage::Before)) return;
+
   s.overly.seti(overly::IFAIR, 1);
   s.overly.seti(overly::IPASS, 1);
   if (s.exper.ival(exper::NEXPR) > 0) {
@@ -89,28 +94,32 @@ void MAIN00() {
       call.MAIN01();
     }
   }
-  if (larwb) return;
-  if (f.ival(flolog::LTRANS) == 1) call.MAIN03();
-  if (f.ival(flolog::LSUPER) == 1) call.MAIN04();
+  if (!larwb) {
+    if (f.ival(flolog::LTRANS) == 1) call.MAIN03();
+    if (f.ival(flolog::LSUPER) == 1) call.MAIN04();
 
-  // The high-lift and control pass.
-  f.seti(flolog::LTRIMA, f.ival(flolog::LTRIM));
-  const bool trim = f.ival(flolog::LTRIMA) == 1 && f.ival(flolog::LHT) == 1 &&
-                    f.ival(flolog::LSUBS) == 1;
-  if (f.ival(flolog::LSYMFL) != 0 || f.ival(flolog::LASYM) != 0 || trim) {
-    s.overly.seti(overly::IPASS, 2);
-    call.M51O63();
-    if (f.ival(flolog::LSUBS) == 1)
-      call.MAIN05();
-    else if (f.ival(flolog::LTRANS) == 1)
-      call.MAIN06();
-    else if (f.ival(flolog::LSUPER) == 1)
-      call.MAIN07();
-    call.M39O47();
+    // The high-lift and control pass.
+    f.seti(flolog::LTRIMA, f.ival(flolog::LTRIM));
+    const bool trim = f.ival(flolog::LTRIMA) == 1 && f.ival(flolog::LHT) == 1 &&
+                      f.ival(flolog::LSUBS) == 1;
+    if (f.ival(flolog::LSYMFL) != 0 || f.ival(flolog::LASYM) != 0 || trim) {
+      s.overly.seti(overly::IPASS, 2);
+      call.M51O63();
+      if (f.ival(flolog::LSUBS) == 1)
+        call.MAIN05();
+      else if (f.ival(flolog::LTRANS) == 1)
+        call.MAIN06();
+      else if (f.ival(flolog::LSUPER) == 1)
+        call.MAIN07();
+      call.M39O47();
+    }
+
+    // Ground effect, which starts from the free-air results of a wing and
+    // tail that have their section slopes.
+    if (f.ival(flolog::LSUBS) == 1 && s.flgtcd.r(flgtcd::NGH) != UNUSED && ground_needs_slopes() == 0)
+      call.MAIN02();
   }
-
-  // Ground effect.
-  if (f.ival(flolog::LSUBS) == 1 && s.flgtcd.r(flgtcd::NGH) != UNUSED) call.MAIN02();
+  not_computed(NotComputedStage::After);
 }
 
 }  // namespace veldor
