@@ -25,6 +25,8 @@ void base_case() {
   s.flgtcd.set(flgtcd::ALT, 0.0f);
   s.option.set(option::SREF, 100.0f);
   s.option.set(option::CBARR, 10.0f);
+  // The sizes a low-aspect-ratio case divides by, used only when LARWB is given.
+  for (std::size_t w : {power::SREF, power::L, power::HB, power::BB}) s.power.set(w, 10.0f);
 }
 
 bool rejected() { return st().error.ival(error::IERR) == 1; }

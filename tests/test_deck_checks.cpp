@@ -54,7 +54,7 @@ const char* const kDeck =
     " $TRNJET NT=1.0,TIME=0.0,FC=100.0$\n"
     "NEXT CASE\n"
     " $FLTCON NMACH=2.0,MACH=0.4,1.5,ALT=0.0$\n"
-    " $LARWB SREF=100.0$\n"
+    " $LARWB SREF=100.0,L=20.0,HB=1.0,BB=5.0$\n"
     "NEXT CASE\n";
 
 }  // namespace

@@ -95,6 +95,10 @@ std::string_view check_inputs(WordSpan g, WordSpan p) {
   const bool two = sspnop >= kGiven;
   const float chrdbp = two ? p.r(surfi::CHRDBP) : chrdtp;
   if (!(chrdr >= kGiven)) return "THE ROOT CHORD CHRDR IS ZERO OR NEGATIVE";
+  // A pointed tip or break is written as a chord of 0; a chord not given
+  // leaves the outline undefined.
+  if (chrdtp == UNUSED) return "THE TIP CHORD CHRDTP IS NOT GIVEN";
+  if (two && chrdbp == UNUSED) return "THE BREAK CHORD CHRDBP IS NOT GIVEN";
   if (!(chrdtp >= 0.0f) || !(chrdbp >= 0.0f)) return "A CHORD (CHRDTP OR CHRDBP) IS NEGATIVE";
   if (!(sspn >= kGiven)) return "THE SEMI-SPAN SSPN IS ZERO OR NEGATIVE";
   if (!(sspne >= kGiven)) return "THE EXPOSED SEMI-SPAN SSPNE IS ZERO OR NEGATIVE";

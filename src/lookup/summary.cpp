@@ -3,6 +3,7 @@
 // sorted by figure number, printed compactly on pages of their own.
 #include "lookup/summary.hpp"
 
+#include <cmath>
 #include <cstring>
 
 #include "blocks/state.hpp"
@@ -99,6 +100,10 @@ constexpr const char* kResult[4] = {
     "(24X,1P,E13.4,1(3X,E13.4,A4))", "(24X,1P,E13.4,2(3X,E13.4,A4))",
     "(24X,1P,E13.4,3(3X,E13.4,A4))", "(24X,1P,E13.4,4(3X,E13.4,A4))"};
 
+// A value of an entry; one that is not a number or is infinite never
+// reaches the page, its field prints asterisks.
+fmt::Value value(float x) { return std::isfinite(x) ? fmt::R(x) : fmt::A("NDM"); }
+
 // The figure text and the end-type texts of an entry, from item n on.
 int figure_items(const ExtrapEntry& e, fmt::Value* v, int n) {
   for (int k = 0; k < 20; ++k) v[n++] = fmt::A(std::string_view(e.fig + k, 1));
@@ -143,18 +148,18 @@ void WRITXM(int i, int g, int b) {
     v[n++] = fmt::A(std::string_view(e.routid, 4));
     v[n++] = fmt::A(std::string_view(e.routid + 4, 4));
     for (int k = 0; k < e.ndim; ++k) {
-      v[n++] = fmt::R(e.lo[k]);
-      v[n++] = fmt::R(e.hi[k]);
+      v[n++] = value(e.lo[k]);
+      v[n++] = value(e.hi[k]);
     }
     put(kListing, kNames[d], std::span<const fmt::Value>(v, static_cast<std::size_t>(n)));
   }
   s.lc += 1;
   n = 0;
-  v[n++] = fmt::R(e.y);
+  v[n++] = value(e.y);
   for (int k = 0; k < e.ndim; ++k) {
     const float lo = e.lo[k] < e.hi[k] ? e.lo[k] : e.hi[k];
     const float hi = e.lo[k] < e.hi[k] ? e.hi[k] : e.lo[k];
-    v[n++] = fmt::R(e.x[k]);
+    v[n++] = value(e.x[k]);
     v[n++] = fmt::A(e.x[k] < lo || e.x[k] > hi ? " ** " : "    ");
   }
   put(kListing, kResult[d], std::span<const fmt::Value>(v, static_cast<std::size_t>(n)));

@@ -4,12 +4,15 @@
 // stations out of order. Each message names the variable; a case with any of
 // them is not run. Inputs the case completes by a default get a warning.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "blocks/state.hpp"
 #include "output/io.hpp"
 #include "run/checks.hpp"
 #include "run/listing.hpp"
+#include "run/name_tables.hpp"
 
 namespace veldor {
 
@@ -57,7 +60,8 @@ int extent_count(Extent e) {
   return 0;
 }
 
-enum class Sign { Positive, NotNegative };
+// Positive: when given; Required: given, and positive.
+enum class Sign { Positive, NotNegative, Required };
 
 // An input that a method divides by (positive) or takes the root or
 // logarithm of (not negative). Words not given are left to their defaults.
@@ -96,19 +100,19 @@ constexpr Rule kRules[] = {
     {"HTSCHR CLALPA", kLhtsch, hti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
     {"VTSCHR CLALPA", kLvtsch, vti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
     {"VFSCHR CLALPA", kLvfsch, vti_rec, vti::VF_CLALPA, Extent::Machs, Sign::Positive},
-    {"PRPRAD", kLprop, power_rec, power::PRPRAD, Extent::One, Sign::Positive},
+    {"PRPRAD", kLprop, power_rec, power::PRPRAD, Extent::One, Sign::Required},
     {"JINLTA", kLjet, power_rec, power::JINLTA, Extent::One, Sign::Positive},
     {"AMBTMP", kLjet, power_rec, power::AMBTMP, Extent::One, Sign::Positive},
     {"JESTMP", kLjet, power_rec, power::JESTMP, Extent::One, Sign::Positive},
     {"JETOTP", kLjet, power_rec, power::JETOTP, Extent::One, Sign::Positive},
     {"AMBSTP", kLjet, power_rec, power::AMBSTP, Extent::One, Sign::Positive},
     {"JERAD", kLjet, power_rec, power::JERAD, Extent::One, Sign::Positive},
-    {"LARWB SREF", kLlarwb, power_rec, power::SREF, Extent::One, Sign::Positive},
-    {"LARWB L", kLlarwb, power_rec, power::L, Extent::One, Sign::Positive},
+    {"LARWB SREF", kLlarwb, power_rec, power::SREF, Extent::One, Sign::Required},
+    {"LARWB L", kLlarwb, power_rec, power::L, Extent::One, Sign::Required},
     {"SFRONT", kLlarwb, power_rec, power::SFRONT, Extent::One, Sign::Positive},
     {"SBASE", kLlarwb, power_rec, power::SBASE, Extent::One, Sign::Positive},
-    {"HB", kLlarwb, power_rec, power::HB, Extent::One, Sign::Positive},
-    {"BB", kLlarwb, power_rec, power::BB, Extent::One, Sign::Positive},
+    {"HB", kLlarwb, power_rec, power::HB, Extent::One, Sign::Required},
+    {"BB", kLlarwb, power_rec, power::BB, Extent::One, Sign::Required},
 };
 
 void check_rule(const Rule& r) {
@@ -117,11 +121,14 @@ void check_rule(const Rule& r) {
   const int n = extent_count(r.extent);
   for (int i = 1; i <= n; ++i) {
     const float v = rec.r(r.word + static_cast<std::size_t>(i - 1));
-    if (!given(v)) continue;
-    const bool bad = r.sign == Sign::Positive ? !(v > 0.0f) : !(v >= 0.0f);
-    if (!bad) continue;
     const std::string name = r.extent == Extent::One ? std::string(r.name) : element(r.name, i);
-    case_not_run(name + " = " + number(v) + (r.sign == Sign::Positive ? " IS NOT POSITIVE" : " IS NEGATIVE"));
+    if (!given(v)) {
+      if (r.sign == Sign::Required) case_not_run(name + " IS NOT GIVEN");
+      continue;
+    }
+    const bool bad = r.sign == Sign::NotNegative ? !(v >= 0.0f) : !(v > 0.0f);
+    if (!bad) continue;
+    case_not_run(name + " = " + number(v) + (r.sign == Sign::NotNegative ? " IS NEGATIVE" : " IS NOT POSITIVE"));
   }
 }
 
@@ -219,6 +226,38 @@ bool usable_body() {
   }
   const float ellip = b.r(bodyi::ELLIP);
   if (given(ellip) && ellip < 0.0f) fail("ELLIP = " + number(ellip) + " IS NEGATIVE");
+  return ok;
+}
+
+bool magnitudes_usable(std::span<const int> kinds) {
+  // The largest input the methods' single-precision arithmetic can take
+  // through squares and powers; no length, area, speed, pressure or Reynolds
+  // number of an aircraft comes near it in any unit system.
+  constexpr float kLargest = 1.0e10f;
+  bool ok = true;
+  std::array<bool, nlkind::COUNT + 1> seen{};
+  for (const int kind : kinds) {
+    const NameTable* t = table_of_kind(kind);
+    if (t == nullptr || kind == nlkind::EXPR || seen[static_cast<std::size_t>(kind)]) continue;
+    seen[static_cast<std::size_t>(kind)] = true;
+    for (std::size_t k = 0; k < t->vars.size(); ++k) {
+      const NlVar& v = t->vars[k];
+      if (v.logical || !v.stored()) continue;
+      // A second name of the same words is told once, under the first.
+      bool again = false;
+      for (std::size_t j = 0; j < k; ++j)
+        again = again || (t->vars[j].rec == v.rec && t->vars[j].word == v.word);
+      if (again) continue;
+      const WordSpan rec = rec_words(v.rec);
+      for (int i = 1; i <= v.dim; ++i) {
+        const float x = rec.r(v.word + static_cast<std::size_t>(i - 1));
+        if (!(std::fabs(x) >= kLargest)) continue;
+        not_run_message((v.dim == 1 ? std::string(v.name) : element(v.name, i)) + " = " + number(x) +
+                        " IS TOO LARGE FOR THE METHODS (1.0E+10 OR MORE)");
+        ok = false;
+      }
+    }
+  }
   return ok;
 }
 

@@ -2,6 +2,7 @@
 // case checks call, and the regime classification shared with the dispatcher.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace veldor {
@@ -21,6 +22,9 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm);
 // The BODY namelist before the body definition is completed; false after
 // the messages of every fault found.
 bool usable_body();
+// Every real value of the namelists of the given kinds (the case's kind
+// list) within the magnitude the methods can take; false after the messages.
+bool magnitudes_usable(std::span<const int> kinds);
 
 void MAJERR();  // required namelists of the case; control-tab usability
 // Converts every dimensional input of the case to feet, pounds and degrees

@@ -250,6 +250,7 @@ void INPUTB(std::span<const int> kinds) {
           {fmt::R(s.wingi.r(surfi::TYPE))});
   }
   check_counts();
+  if (!magnitudes_usable(kinds)) st().error.seti(error::IRUN, 0);
   if (given(flolog::LBODY)) {
     if (usable_body()) define_body();
     else st().error.seti(error::IRUN, 0);

@@ -242,7 +242,9 @@ float zero_lift_drag(WordSpan g, WordSpan d, WordSpan in, bool straight, float m
   auto panel = [&](float s, float c, float t, float x, float rls, std::size_t wcf,
                    std::size_t wre) {
     const float re = std::fmin(rn * c, rcut);
-    const float cf = FIG26(re, mach);
+    // A panel without chord (the inboard panel of a pointed break) has no
+    // area and no skin friction.
+    const float cf = re > 0.0f ? FIG26(re, mach) : 0.0f;
     d.set(wcf, cf);
     d.set(wre, re);
     const float lt = x < 0.3f ? 2.0f : 1.2f;
