@@ -44,7 +44,9 @@ inline Value A(Word w) { return I(w.integer()); }
 // asterisks.
 void write(std::string_view format, std::span<const Value> items, std::vector<std::string>& out);
 // The same, handing each record to sink as soon as it is complete (the text
-// it sees lasts for the call only), so no list of records is built.
+// it sees lasts for the call only), so no list of records is built. The sink
+// must not write formatted records itself: the parsed format text stays in
+// use until the statement ends, and a full cache of texts is emptied.
 using RecordSink = std::function<void(std::string_view)>;
 void write(std::string_view format, std::span<const Value> items, const RecordSink& sink);
 // The records joined by '\n' (tests and small uses).
