@@ -22,13 +22,13 @@ float deg_of_tan(double t) { return static_cast<float>(std::atan(t) * 180.0 / 3.
 TEST_F(LookupTest, CalcaMatchesTheDoublePrecisionEvaluation) {
   CalcaWords w;
   ASSERT_TRUE(calca_functions(1.5f, 2.0f, 0.25f, deg_of_tan(2.0), w));
-  EXPECT_NEAR(w.w15, 2.80605f, 2e-5f * 2.80605f);
-  EXPECT_NEAR(w.w21, 0.831159f, 2e-5f * 0.831159f);
-  EXPECT_NEAR(w.w25, -1.05292f, 2e-5f * 1.05292f);
-  EXPECT_NEAR(w.w26, -3.77135f, 2e-5f * 3.77135f);
+  EXPECT_NEAR(w.clad_const, 2.80605f, 2e-5f * 2.80605f);
+  EXPECT_NEAR(w.clad_mach, 0.831159f, 2e-5f * 0.831159f);
+  EXPECT_NEAR(w.cmad_mach, -1.05292f, 2e-5f * 1.05292f);
+  EXPECT_NEAR(w.cmad_const, -3.77135f, 2e-5f * 3.77135f);
   // CLAD / K per degree, as the wing's angle-of-attack-rate step forms it.
   const float b2 = 1.5f * 1.5f - 1.0f;
-  EXPECT_NEAR((1.5f * 1.5f * w.w21 - w.w15) / (57.29578f * b2), -0.0130682f, 2e-7f);
+  EXPECT_NEAR((1.5f * 1.5f * w.clad_mach - w.clad_const) / (57.29578f * b2), -0.0130682f, 2e-7f);
   // n above 1: the subsonic-trailing-edge terms are absent, and the arcsin
   // arguments all lie within -1 to 1 (no error line).
   EXPECT_TRUE(listing().empty());
@@ -56,8 +56,8 @@ TEST_F(LookupTest, CalcaRejectsPlanformsOutsideTheTheory) {
   for (const Case& c : cases) {
     CalcaWords w{7.0f, 7.0f, 7.0f, 7.0f};
     EXPECT_FALSE(calca_functions(c.mach, c.aspect, c.taper, deg_of_tan(c.tan_le), w)) << c.why;
-    EXPECT_EQ(w.w15, 7.0f) << c.why;
-    EXPECT_EQ(w.w26, 7.0f) << c.why;
+    EXPECT_EQ(w.clad_const, 7.0f) << c.why;
+    EXPECT_EQ(w.cmad_const, 7.0f) << c.why;
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(LookupTest, CalcaGivesNumbersOverTheAcceptedRange) {
           CalcaWords w;
           if (!calca_functions(mach, aspect, taper, deg_of_tan(beta / m), w)) continue;
           ++accepted;
-          for (float v : {w.w15, w.w21, w.w25, w.w26})
+          for (float v : {w.clad_const, w.clad_mach, w.cmad_mach, w.cmad_const})
             EXPECT_TRUE(std::isfinite(v)) << mach << ' ' << aspect << ' ' << taper << ' ' << m;
         }
   EXPECT_GT(accepted, 100);

@@ -257,8 +257,10 @@ bool calca_functions(float mach, float aspect, float taper, float le_deg, CalcaW
   if (!angles_ok || !std::isfinite(w15) || !std::isfinite(w21) || !std::isfinite(w25) ||
       !std::isfinite(w26))
     return false;
-  out = CalcaWords{static_cast<float>(w15), static_cast<float>(w21), static_cast<float>(w25),
-                   static_cast<float>(w26)};
+  out.clad_const = static_cast<float>(w15);
+  out.clad_mach = static_cast<float>(w21);
+  out.cmad_mach = static_cast<float>(w25);
+  out.cmad_const = static_cast<float>(w26);
   return true;
 }
 

@@ -1,0 +1,97 @@
+// Supersonic lift due to pitch rate of the wing (SUPPAW) and the horizontal
+// tail (SUPPAH): the supersonic-leading-edge chart, the triangular-planform
+// theory of a subsonic leading edge, the tapered-planform chart, and the
+// straight-line blend between the triangle and taper 0.25 below that taper.
+#include <cmath>
+
+#include "blocks/constants.hpp"
+#include "dynamic/methods.hpp"
+#include "lookup/lookup.hpp"
+
+namespace veldor {
+namespace {
+
+// Triangular wing with a subsonic leading edge: the two elliptic-integral
+// functions of the leading-edge parameter m, 1/E(k) (curve 1) and
+// (1 - m^2) / ((1 - 2 m^2) E(k) + m^2 K(k)) (curve 2), k = sqrt(1 - m^2).
+// chart-data: computed (complete elliptic integrals of the triangular-wing theory)
+constexpr Chart2 fig_7_1_1_1_8{"7.1.1.1-8", "SUPPAW", {1, 2},
+                               {0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1},
+                               {{1, 0.996, 0.986, 0.956, 0.912, 0.8691, 0.8257, 0.7835, 0.7432,
+                                 0.7052, 0.6697, 0.63},
+                                {1, 0.989, 0.964, 0.88, 0.8013, 0.7242, 0.6552, 0.595, 0.5428,
+                                 0.4976, 0.4585, 0.422}},
+                               {0, 0}, {0, 2}};
+
+// Functions of the trailing-edge parameter X9 = 1 - 4 cot / A of the
+// triangular-wing CLQ.
+// chart-data: published
+constexpr Chart1 fig_x9_a{"7.1.1.1-8X9A", "SUPPAW",
+                          {-1, -0.8, -0.6, -0.4, -0.2, 0, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.85, 1},
+                          {0.66, 0.7, 0.75, 0.83, 0.92, 1.02, 1.19, 1.34, 1.52, 1.83, 2.3, 3.2, 5.25,
+                           7.3, 14},
+                          {1, 1}};
+// chart-data: published
+constexpr Chart1 fig_x9_b{"7.1.1.1-8X9B", "SUPPAW",
+                          {-1, -0.8, -0.6, -0.4, -0.2, 0, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.85,
+                           0.9, 0.95, 1},
+                          {1.69, 1.55, 1.42, 1.285, 1.14, 1, 0.845, 0.77, 0.69, 0.61, 0.53, 0.44,
+                           0.35, 0.29, 0.23, 0.14, 0},
+                          {1, 1}};
+
+}  // namespace
+
+float supersonic_clq(const SupersonicSurface& s, bool transonic, SupersonicWork& w,
+                     const char* routid) {
+  const float tan_le = s.tan_le == 0.0f ? 1.0e-5f : s.tan_le;
+  if (!(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
+      !(tan_le > 0.0f))
+    return UNUSED;
+  const float cot = 1.0f / tan_le;
+  const float m = s.beta * cot;
+  const float k = s.se * s.ce / (s.sref * s.cref);
+  const bool have_cla = !is_marker(s.cla_rad) && !is_marker(s.xacs);
+  w.xac_cref = is_marker(s.xacs) ? UNUSED : s.xacs * s.cr / s.cref;
+  float taper = s.taper;
+  float t0 = 10.0f, w0 = UNUSED;
+
+  if (m > 1.0f) {
+    // Supersonic leading edge: no table of this chart is held.
+    w.clq_ac = UNUSED;
+  } else {
+    if (taper > 0.0f && taper < 0.25f) {
+      t0 = taper;
+      taper = 0.0f;
+    }
+    if (taper == 0.0f) {
+      w.tri_e = TLINEX(fig_7_1_1_1_8, 1.0f, m, routid);
+      w.tri_g = TLINEX(fig_7_1_1_1_8, 2.0f, m, routid);
+      if (!s.straight) return UNUSED;
+      const float x9 = 1.0f - 4.0f * cot / s.aspect;
+      const float one_x9 = 1.0f - x9;
+      w.x9_a = TLIN1X(fig_x9_a, x9, Caller(routid)) * one_x9;
+      w.x9_b = INTERX(fig_x9_b, x9, routid) / one_x9;
+      w.clq_ac = have_cla ? 0.027414f * s.aspect * k *
+                                    (3.0f * w.tri_g * w.x9_a - 2.0f * w.tri_e * w.x9_b) +
+                                2.0f * (0.66667f * s.xext - s.xacs * s.cr) * s.cla_rad /
+                                    (RAD * s.cref)
+                          : UNUSED;
+      if (t0 < 5.0f) {
+        w0 = w.clq_ac;
+        taper = 0.25f;
+      }
+    }
+    if (taper != 0.0f) {
+      // Tapered planform with a subsonic leading edge: no table of this
+      // chart is held.
+      w.clq_chart = UNUSED;
+      w.clq_ac = UNUSED;
+      if (t0 < 0.25f && !is_marker(w0) && !is_marker(w.clq_ac))
+        w.clq_ac = w0 + (w.clq_ac - w0) * t0 / 0.25f;
+    }
+  }
+  if (transonic || is_marker(w.clq_ac) || is_marker(s.arms) || !have_cla) return UNUSED;
+  return -2.0f * s.arms * s.cla_rad / RAD + w.clq_ac;
+}
+
+}  // namespace veldor
