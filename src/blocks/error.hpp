@@ -18,6 +18,10 @@ inline constexpr Wd<lay::ErrorRec> IEOF{2};    // end of checked input reached
 inline constexpr Wd<lay::ErrorRec> DMPALL{3};  // DUMP ALL
 inline constexpr Wd<lay::ErrorRec> KSAVE{19};  // SAVE card in the previous case
 inline constexpr Wd<lay::ErrorRec> DMPCAS{20}; // DUMP CASE
+inline constexpr Wd<lay::ErrorRec> DMPDYH{18}; // DUMP DYNH
+inline constexpr Wd<lay::ErrorRec> DMPDYN{46}; // DUMP DYN
+// DUMP BODY, WING, HT, VT, VF, BW, BH, BV, BWH, BWV, BWHV, POWR, DWSH (68-80).
+inline constexpr Arr<lay::ErrorRec, 13> DMPBLK{68};
 inline constexpr Wd<lay::ErrorRec> INMLST{81}; // NAMELIST card
 inline constexpr Wd<lay::ErrorRec> IXTRAP{82}; // PRINT EXTRAP card
 }  // namespace error

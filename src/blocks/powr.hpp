@@ -150,6 +150,7 @@ inline constexpr Arr<lay::Powr, 20> CMH{135};    // 135-154 tail moment
 
 // Work array of the dynamic pass (DYN of the wing, DYNH of the tail).
 namespace dyn {
+inline constexpr Arr<lay::Dyn, 213> ALL{0};  // the whole array
 inline constexpr Wd<lay::Dyn> CMQFB{0};    // CMQ at the force-break Mach number (transonic)
 inline constexpr Wd<lay::Dyn> CMQ0{1};     // CMQ at Mach 0
 inline constexpr Wd<lay::Dyn> CLADAP{3};   // apex-lift term of the triangular-wing CLAD (subsonic)

@@ -157,3 +157,106 @@ float supersonic_cmad(const SupersonicSurface& s, float clad, SupersonicWork& w,
                       const char* routid);
 
 }  // namespace veldor
+
+#include "blocks/powr.hpp"
+#include "blocks/surfdata.hpp"
+#include "blocks/surfi.hpp"
+
+namespace veldor {
+
+// The words of the work arrays DYN and DYNH.
+namespace dyn = powr::dyn;
+
+// The record routines of the pitch-rate and angle-of-attack-rate methods.
+void CMALPO(View<lay::SurfA> g, CView<lay::SurfB> b, CView<lay::SurfI> in, View<lay::Dyn> w);
+
+}  // namespace veldor
+
+namespace veldor {
+void SUBPAW();  // subsonic pitch-rate method, wing
+void SUBPAH();  // the same, horizontal tail
+}  // namespace veldor
+
+namespace veldor {
+void SUPPAW();  // supersonic CLQ, wing (at transonic Mach only the Mach-1.2 work words)
+void SUPPAH();  // the same, horizontal tail
+void SUPCMQ();  // supersonic CMQ and the transonic CMQ blend, wing
+void SUPHMQ();  // the same, horizontal tail
+void SUPCLD();  // supersonic CLAD, wing
+void SUPHLD();  // the same, horizontal tail
+void SUPCMD();  // supersonic CMAD, wing
+void SUPHMD();  // the same, horizontal tail
+}  // namespace veldor
+
+namespace veldor {
+void WINGYW();  // roll-rate and yaw-rate derivatives of the wing
+void HORTYW();  // the same, horizontal tail
+void DYNBOD();  // body
+void DNPAWB();  // wing-body
+void DNPWBT();  // wing-body-horizontal tail
+void SUBWBT();  // vertical panels, subsonic
+void CLRDER();  // yaw-rate rolling moment and the body combinations
+}  // namespace veldor
+
+namespace veldor {
+
+// Pitch-rate and angle-of-attack-rate derivatives of a nose-cylinder body of
+// length L (the nose plus the afterbody), largest cross-section area S_x and
+// volume V, from its first-angle slopes a = CLA and m = CMA (per degree, on
+// SREF and SREF CBARR): with h = XCG / L, v = V / (S_x L), r = L / CBARR,
+// CLQ = 2 a (1 - h) r, CLAD = 2 a v r, CMQ = 2 m ((1 - h)^2 - (x_c/L - h) v) /
+// ((1 - h) - v) r, CMAD = 2 m (x_c/L - h) v / ((1 - h) - v) r. UNUSED where
+// an input is missing or the denominator vanishes.
+struct NoseCylinderIn {
+  float length = 0.0f, area = 0.0f, volume = 0.0f, centroid = 0.0f, xcg = 0.0f, cref = 0.0f;
+  float cla = 0.0f, cma = 0.0f;
+};
+struct NoseCylinder {
+  float clq, cmq, clad, cmad;
+};
+NoseCylinder nose_cylinder_derivatives(const NoseCylinderIn& in);
+
+// Impact-theory terms of a conical segment of diameter ratio rho and
+// half-angle with cosine c, tangent t and sine s: the lift term
+// (2 (1 - rho^3) - 3 rho (1 - rho^2) c^2) 2/3 / t and the moment term
+// (6 rho^2 (1 - rho^2) c^4 - 8 rho (1 - rho^3) c^2 + 3 (1 - rho^4)) / (-6 s^2) - rho^4 / 2.
+float cone_lift_term(float rho, float c, float t);
+float cone_moment_term(float rho, float c, float s);
+
+}  // namespace veldor
+
+namespace veldor {
+
+// The wing terms of CLR at subsonic speed, combined quarter-chord sweep
+// (radians) at least 0: compressibility factor F, dihedral term
+// pi A sin L / (12 (A + 4 cos L)), lift parameter g = u_I + u_S y1 from the
+// sweep functions and chart 7.1.3.2-10 (y1), and the twist term y2 of chart
+// 7.1.3.2-11. Wing CLR = (g F CL + D Gamma + y2 theta) / RAD on the wing's
+// own area and span.
+struct WingClrIn {
+  float mach = 0.0f, sweep = 0.0f, aspect = 0.0f, y1 = 0.0f, y2 = 0.0f;
+};
+struct WingClr {
+  float compress, dihedral, lift, twist;
+};
+WingClr wing_clr_terms(const WingClrIn& in);
+
+}  // namespace veldor
+
+namespace veldor {
+
+void SUBRYW();  // subsonic roll and yaw, wing
+void SUBHYW();  // subsonic roll damping, horizontal tail
+void SUPRYW();  // supersonic roll, wing
+void SUPHYW();  // the same, horizontal tail
+
+// The nonlinear factor of the roll derivatives from the slopes of the three
+// auxiliary curves CL tan(alpha - alpha0), CD - CD0 and CL^2 / (pi A):
+// (q1 - q2) / (q1 - q3), and 1 at zero lift or a zero denominator.
+float nonlinear_factor(float q1, float q2, float q3, float cl);
+// Cnp / CL at zero lift with the compressibility of Mach number mach, for
+// aspect ratio A, quarter-chord sweep cosine and tangent, and the
+// aerodynamic centre xb aft of the moment reference in mean chords.
+float cnp_over_cl(float aspect, float cos4, float tan4, float xb, float mach);
+
+}  // namespace veldor

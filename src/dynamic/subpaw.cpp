@@ -6,6 +6,7 @@
 #include "blocks/word.hpp"
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
+#include "dynamic/records.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -94,5 +95,59 @@ SubsonicPitchOut subsonic_pitch(const SubsonicPitchIn& in, const char* routid) {
   o.cmad = (in.xcge / in.cref) * o.clad + o.cmad_root;
   return o;
 }
+
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+void subsonic_pitch_step(const dynamic::Surface& f) {
+  State& s = st();
+  const CView<lay::WhC> mom = f.tail ? s.whaero.sub(whaero::CHT) : s.whaero.sub(whaero::C);
+  SubsonicPitchIn in;
+  in.transonic = dynamic::transonic();
+  in.straight = f.in.is_text(surfi::TYPE, "STRA");
+  in.arm = f.w.r(dyn::ARM);
+  in.arm_static = mom.r(whaero::DCMDCL);
+  in.xac_root = mom.r(whaero::XAC);
+  in.exper = s.exper.ival(f.tail ? exper::IXHT : exper::IXWING) != 0;
+  in.cla = f.r.r(iom::CLA);
+  in.cma = f.r.r(iom::CMA);
+  in.aspect = f.g.r(surf::AREXP);
+  in.taper = f.g.r(surf::TAPEXP);
+  in.cr = f.g.r(surf::CHRDRE);
+  in.ce = f.g.r(surf::MACEXP);
+  in.se = f.g.r(surf::SEXP);
+  in.cos4 = f.g.angle(surf::SWC4I).cos();
+  in.tan4 = f.g.angle(surf::SWC4I).tan();
+  in.xcge = f.g.r(surf::XCGEXP);
+  in.sref = s.option.r(option::SREF);
+  in.cref = s.option.r(option::CBARR);
+  in.mach = dynamic::mach();
+  in.section_slope = f.in.r(surfi::CLALPA);
+  in.mach1 = s.flgtcd.r(flgtcd::MACH);
+  if (in.transonic) {
+    in.clamo = f.in.r(surfi::CLAMO);
+    in.mach_fb = f.tra.r(sbeta::tra::MFB);
+    in.xac_tr = f.tra.r(sbeta::tra::XACR);
+    in.xac_tr_cref = f.tra.r(sbeta::tra::XACC);
+    in.x_cg_surface = s.syntss.r(syntss::XCG) - s.syntss.r(f.tail ? syntss::XH : syntss::XW);
+  }
+  const SubsonicPitchOut o = subsonic_pitch(in, "SUBPAW");
+  f.r.set(iom::CLQ, o.clq);
+  f.r.set(iom::CMQ, o.cmq);
+  f.r.set(iom::CLAD, o.clad);
+  f.r.set(iom::CMAD, o.cmad);
+  f.w.set(dyn::CMQFB, o.cmq_fb);
+  f.w.set(dyn::CMQ0, o.cmq0);
+  f.w.set(dyn::CLADAP, o.apex_lift);
+  f.w.set(dyn::CMADAP, o.apex_moment);
+  f.w.set(dyn::CMADLE, o.cmad_root);
+}
+
+}  // namespace
+
+void SUBPAW() { subsonic_pitch_step(dynamic::wing_surface()); }
+void SUBPAH() { subsonic_pitch_step(dynamic::tail_surface()); }
 
 }  // namespace veldor

@@ -7,6 +7,7 @@
 
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
+#include "dynamic/records.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -85,5 +86,23 @@ float supersonic_clad(const SupersonicSurface& s, SupersonicWork& w, const char*
   if (t0 < 0.25f) clad = is_marker(w0) || is_marker(clad) ? UNUSED : w0 + 4.0f * t0 * (clad - w0);
   return clad;
 }
+
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+void clad_step(const dynamic::Surface& f) {
+  const SupersonicSurface s = dynamic::supersonic_surface(f, false);
+  SupersonicWork k = dynamic::load_work(f.w);
+  const float clad = supersonic_clad(s, k, "SUPCLD");
+  dynamic::store_work(k, f.w);
+  f.r.set(iom::CLAD, clad);
+}
+
+}  // namespace
+
+void SUPCLD() { clad_step(dynamic::wing_surface()); }
+void SUPHLD() { clad_step(dynamic::tail_surface()); }
 
 }  // namespace veldor

@@ -5,6 +5,7 @@
 
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
+#include "dynamic/records.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -89,5 +90,23 @@ float supersonic_cmad(const SupersonicSurface& s, float clad, SupersonicWork& w,
   if (is_marker(w.cmad_root) || is_marker(clad)) return UNUSED;
   return s.xcge * clad / s.cref + w.cmad_root;
 }
+
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+void cmad_step(const dynamic::Surface& f) {
+  const SupersonicSurface s = dynamic::supersonic_surface(f, false);
+  SupersonicWork k = dynamic::load_work(f.w);
+  const float cmad = supersonic_cmad(s, f.r.r(iom::CLAD), k, "SUPCMD");
+  dynamic::store_work(k, f.w);
+  f.r.set(iom::CMAD, cmad);
+}
+
+}  // namespace
+
+void SUPCMD() { cmad_step(dynamic::wing_surface()); }
+void SUPHMD() { cmad_step(dynamic::tail_surface()); }
 
 }  // namespace veldor

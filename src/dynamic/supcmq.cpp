@@ -6,6 +6,7 @@
 
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
+#include "dynamic/records.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -113,5 +114,44 @@ float supersonic_cmq(const SupersonicSurface& s, const SupersonicCmqIn& in, Supe
   const float cla06 = lift_slope_mach06(s.aspect, in.clamo, in.tan_half, s.se, s.sref);
   return slope_blend(in.cla, in.cla_fb, in.cmq_fb, cla06, cmq06);
 }
+
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+void cmq_step(const dynamic::Surface& f) {
+  const bool tr = dynamic::transonic();
+  SupersonicSurface s = dynamic::supersonic_surface(f, tr);
+  if (!tr) {
+    const float m = dynamic::mach();
+    s.beta = m > 1.0f ? std::sqrt(m * m - 1.0f) : UNUSED;
+  }
+  SupersonicCmqIn in;
+  in.transonic = tr;
+  in.tail = f.tail;
+  in.clq = f.r.r(iom::CLQ);
+  if (tr) {
+    in.cla = f.r.r(iom::CLA);
+    in.cla_fb = f.tra.r(sbeta::tra::CLAFB);
+    in.mach_fb = f.tra.r(sbeta::tra::MFB);
+    in.cmq_fb = f.w.r(dyn::CMQFB);
+    in.cmq0 = f.w.r(dyn::CMQ0);
+    in.cla_12 = dynamic::slope_at_12(f, "SUPCMQ");
+    in.cos4 = f.g.angle(surf::SWC4I).cos();
+    in.tan4 = f.g.angle(surf::SWC4I).tan();
+    in.clamo = f.in.r(surfi::CLAMO);
+    in.tan_half = f.g.angle(surf::SWC2).tan();
+  }
+  SupersonicWork k = dynamic::load_work(f.w);
+  const float cmq = supersonic_cmq(s, in, k, "SUPCMQ");
+  dynamic::store_work(k, f.w);
+  if (s.straight) f.r.set(iom::CMQ, cmq);
+}
+
+}  // namespace
+
+void SUPCMQ() { cmq_step(dynamic::wing_surface()); }
+void SUPHMQ() { cmq_step(dynamic::tail_surface()); }
 
 }  // namespace veldor

@@ -6,6 +6,7 @@
 
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
+#include "dynamic/records.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -93,5 +94,114 @@ float supersonic_clq(const SupersonicSurface& s, bool transonic, SupersonicWork&
   if (transonic || is_marker(w.clq_ac) || is_marker(s.arms) || !have_cla) return UNUSED;
   return -2.0f * s.arms * s.cla_rad / RAD + w.clq_ac;
 }
+
+}  // namespace veldor
+
+namespace veldor {
+
+float dynamic::slope_at_12(const Surface& f, const char* routid) {
+  for (std::size_t k = 0; k < 5; ++k)
+    if (is_marker(f.tra.r(sbeta::tra::MTAB + k)) || is_marker(f.tra.r(sbeta::tra::CLATAB + k))) return UNUSED;
+  const Reals mt(&f.tra[sbeta::tra::MTAB], 5), cla(&f.tra[sbeta::tra::CLATAB], 5);
+  return TBFUNX(1.2f, mt, cla, 0, 0, "CLA VS MACH", routid).y;
+}
+
+SupersonicSurface dynamic::supersonic_surface(const Surface& f, bool at_transonic) {
+  const State& st_ = st();
+  SupersonicSurface s;
+  s.straight = f.in.is_text(surfi::TYPE, "STRA");
+  s.aspect = f.g.r(surf::AREXP);
+  s.taper = f.g.r(surf::TAPEXP);
+  s.cr = f.g.r(surf::CHRDRE);
+  s.ce = f.g.r(surf::MACEXP);
+  s.se = f.g.r(surf::SEXP);
+  s.tan_le = f.g.angle(surf::SWLEI).tan();
+  s.le_deg = f.g.angle(surf::SWLEI).deg();
+  s.xext = f.g.r(surf::XEXTNT);
+  s.xcge = f.g.r(surf::XCGEXP);
+  s.sref = st_.option.r(option::SREF);
+  s.cref = st_.option.r(option::CBARR);
+  s.mach = mach();
+  if (at_transonic) {
+    s.beta = kBeta12;
+    const float cla = slope_at_12(f, "SUPPAW");
+    s.cla_rad = is_marker(cla) ? UNUSED : cla * RAD;
+    s.xacs = f.tra.r(sbeta::tra::XACR);
+    s.arms = is_marker(s.xacs) || !(s.cref > 0.0f) ? UNUSED : (s.xcge - s.cr * s.xacs) / s.cref;
+  } else {
+    s.beta = f.sup.r(supwh::BETA);
+    s.cla_rad = f.sup.r(supwh::CLA);
+    s.xacs = f.sup.r(supwh::XAC);
+    s.arms = f.sup.r(supwh::ARM);
+  }
+  return s;
+}
+
+SupersonicWork dynamic::load_work(CView<lay::Dyn> w) {
+  SupersonicWork k;
+  k.tri_e = w.r(dyn::F118A);
+  k.tri_g = w.r(dyn::F118B);
+  k.clq_ac = w.r(dyn::CLQ0);
+  k.x9_a = w.r(dyn::LEC1);
+  k.x9_b = w.r(dyn::LEC2);
+  k.xac_cref = w.r(dyn::XACR);
+  k.clq_chart = w.r(dyn::F1110);
+  k.calca_clad_const = w.r(dyn::CA15);
+  k.calca_clad_mach = w.r(dyn::CA21);
+  k.calca_cmad_mach = w.r(dyn::CA25);
+  k.calca_cmad_const = w.r(dyn::CA26);
+  k.cmq_x9_a = w.r(dyn::F128A);
+  k.cmq_x9_b = w.r(dyn::F128B);
+  k.one_minus_x9 = w.r(dyn::X9C);
+  k.cmq_ac = w.r(dyn::CMQ0T);
+  k.cld_x9_a = w.r((dyn::F147 + 0));
+  k.cld_x9_b = w.r((dyn::F147 + 1));
+  k.cld_x9_c = w.r((dyn::F147 + 2));
+  k.cmd_x9_b = w.r(dyn::F92A);
+  k.cmd_x9_a = w.r(dyn::F92B);
+  k.cmad_root = w.r(dyn::CMADLE);
+  return k;
+}
+
+void dynamic::store_work(const SupersonicWork& k, View<lay::Dyn> w) {
+  w.set(dyn::F118A, k.tri_e);
+  w.set(dyn::F118B, k.tri_g);
+  w.set(dyn::CLQ0, k.clq_ac);
+  w.set(dyn::LEC1, k.x9_a);
+  w.set(dyn::LEC2, k.x9_b);
+  w.set(dyn::XACR, k.xac_cref);
+  w.set(dyn::F1110, k.clq_chart);
+  w.set(dyn::CA15, k.calca_clad_const);
+  w.set(dyn::CA21, k.calca_clad_mach);
+  w.set(dyn::CA25, k.calca_cmad_mach);
+  w.set(dyn::CA26, k.calca_cmad_const);
+  w.set(dyn::F128A, k.cmq_x9_a);
+  w.set(dyn::F128B, k.cmq_x9_b);
+  w.set(dyn::X9C, k.one_minus_x9);
+  w.set(dyn::CMQ0T, k.cmq_ac);
+  w.set((dyn::F147 + 0), k.cld_x9_a);
+  w.set((dyn::F147 + 1), k.cld_x9_b);
+  w.set((dyn::F147 + 2), k.cld_x9_c);
+  w.set(dyn::F92A, k.cmd_x9_b);
+  w.set(dyn::F92B, k.cmd_x9_a);
+  w.set(dyn::CMADLE, k.cmad_root);
+}
+
+namespace {
+
+void clq_step(const dynamic::Surface& f) {
+  const bool tr = dynamic::transonic();
+  if (tr) f.sup.set(supwh::BETA, dynamic::kBeta12);
+  const SupersonicSurface s = dynamic::supersonic_surface(f, tr);
+  SupersonicWork k = dynamic::load_work(f.w);
+  const float clq = supersonic_clq(s, tr, k, "SUPPAW");
+  dynamic::store_work(k, f.w);
+  if (!tr) f.r.set(iom::CLQ, clq);
+}
+
+}  // namespace
+
+void SUPPAW() { clq_step(dynamic::wing_surface()); }
+void SUPPAH() { clq_step(dynamic::tail_surface()); }
 
 }  // namespace veldor

@@ -111,7 +111,13 @@ void M51O63() {
   switch (s.overly.ival(overly::IPASS)) {
     case 1: INITZ1(); break;
     case 2: INITZ2(); break;
-    case 3: s.powr.fill(powr::ALL, UNUSED); break;
+    case 3:
+      // The dynamic pass: its work records, the tail's work array in BDATA
+      // and the wing's note flag start every condition afresh.
+      s.powr.fill(powr::ALL, UNUSED);
+      s.bdata.sub(bdata::DYNH).fill(powr::dyn::ALL, UNUSED);
+      s.wingd.set(surf::DYNOTE, UNUSED);
+      break;
     default: break;
   }
 }

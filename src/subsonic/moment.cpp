@@ -290,10 +290,7 @@ constexpr Chart3 fig_fwd_sup_26A{"4.1.4.2-26A", "FWDXAC",
       {-0.76, -0.776, -0.792, -0.808, -0.824, -0.84}}}, {2, 2}, {0, 0}, {0, 0}};
 
 // Aerodynamic centre of an aft-swept panel from chart 26A or 26B.
-float aft_centre(float p, float r, float taper) {
-  if (r >= 1.0f) return TLIN3X(fig_4_1_4_2_26B, p, 1.0f / r, taper);
-  return TLIN3X(fig_4_1_4_2_26A, p, r, taper);
-}
+float aft_centre(float p, float r, float taper) { return XACAFT(p, r, taper, "CMALPH"); }
 
 // The aerodynamic centre of a panel: forward-swept panels by FWDXAC.
 float panel_centre(float p, float t, float taper, float beta, float cmach, bool forward) {
@@ -370,6 +367,11 @@ void surface_step(const SurfaceStep& s) {
 }
 
 }  // namespace
+
+float XACAFT(float p, float r, float taper, const char* routid) {
+  if (r >= 1.0f) return TLIN3X(fig_4_1_4_2_26B, p, 1.0f / r, taper, routid);
+  return TLIN3X(fig_4_1_4_2_26A, p, r, taper, routid);
+}
 
 float FWDXAC(float p, float q, float r, float s, const char* routid) {
   const float ra = std::fabs(r), pa = std::fabs(p);

@@ -70,6 +70,11 @@ float FIG26(float re, float mach);
 // leading-edge tangent, q the taper ratio, r the leading-edge tangent over
 // beta, s the Mach number; routid names the caller in extrapolation messages.
 float FWDXAC(float p, float q, float r, float s, const char* routid);
+// Aerodynamic centre of a panel with an aft-swept leading edge, fraction of
+// its root chord: chart 4.1.4.2-26A at (p, r, taper) for r below 1, else
+// 4.1.4.2-26B at (p, 1/r, taper); p is aspect ratio times leading-edge
+// tangent, r the tangent over beta.
+float XACAFT(float p, float r, float taper, const char* routid);
 
 // Body vortices at a surface whose mean-aerodynamic-chord quarter point lies
 // at station xs: for each of the n angles alpha (degrees) the interference
