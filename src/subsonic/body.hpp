@@ -23,6 +23,10 @@ void BODYRT();
 // The elliptic-section method; rebuilds the per-angle coefficients of BODYRT.
 void BODYJM();
 
+// Cross-flow drag of an elliptic section over that of a circle, for the ratio
+// e of its axes (ELLIP); 1 for a circle. The supersonic body shares it.
+float crossflow_ratio(float e);
+
 // Resamples n points of three curves over x (ascending) at m equally spaced
 // stations; dy3e receives the slope of the resampled third curve.
 // Outputs shorter than m points limit m.

@@ -35,6 +35,8 @@ constexpr int kM = body::kStations;
 
 bool flag(const Word& w) { return w.logical(); }
 
+}  // namespace
+
 // Cross-flow drag of an elliptic section over that of a circle, for the
 // ratio e of its axes. Both forms take the difference of two terms that grow
 // without bound as e nears 1; they are evaluated in double precision, which
@@ -51,8 +53,6 @@ float crossflow_ratio(float ef) {
   return static_cast<float>(1.5 * std::sqrt(1.0 / e) *
                             (e * e * std::atan(std::sqrt(l2m1)) / std::pow(l2m1, 1.5) - 1.0 / l2m1));
 }
-
-}  // namespace
 
 void BODYRT() {
   State& s = st();
