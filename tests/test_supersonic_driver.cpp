@@ -138,20 +138,5 @@ GTEST_TEST(SupersonicDriver, CompositeWingForcesTheComponentPages) {
   EXPECT_EQ(st().flolog.ival(flolog::LPART), 0);
 }
 
-// A ground-height or power case's supersonic condition prints one line
-// saying why it has no page; the fairing passes print nothing.
-GTEST_TEST(SupersonicDriver, NotComputedLine) {
-  pass(BODY | NGH);
-  EXPECT_EQ(fixture::count_of(fixture::listing(),
-                              "MACH =  2.000: SUPERSONIC CONDITION WITH GROUND HEIGHTS, NOT COMPUTED"),
-            1);
-  pass(WING | JET);
-  EXPECT_EQ(fixture::count_of(fixture::listing(), "WITH POWER EFFECTS, NOT COMPUTED"), 1);
-  pass(WING | PROP | FAIR);
-  EXPECT_EQ(fixture::listing(), "");
-  pass(WING);
-  EXPECT_EQ(fixture::count_of(fixture::listing(), "NOT COMPUTED"), 0);
-}
-
 }  // namespace
 }  // namespace veldor

@@ -2,11 +2,8 @@
 // method steps, each when its components were given, then the dumps, the
 // dynamic derivatives and the coefficient pages. The transonic fairing
 // passes (pass code -6 at Mach 1.4, -7 at Mach 1.1) stop before the output.
-#include <algorithm>
-
 #include "blocks/state.hpp"
 #include "dynamic/dynamic.hpp"
-#include "output/io.hpp"
 #include "output/pages.hpp"
 #include "run/run.hpp"
 #include "supersonic/supersonic.hpp"
@@ -25,17 +22,6 @@ namespace {
 
 bool given(Wd<lay::Flolog> w) { return st().flolog.ival(w) == 1; }
 
-// A supersonic condition of a case with ground heights or power effects
-// prints no page: one line says so (none in a fairing pass).
-void note_not_computed() {
-  State& s = st();
-  if (s.overly.ival(overly::IFAIR) < 0) return;
-  const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
-  const float mach = s.flgtcd.r(flgtcd::MACH + (im - 1));
-  put(kListing, "(1H0,5X,'MACH = ',F6.3,': SUPERSONIC CONDITION WITH ',A,', NOT COMPUTED')",
-      {fmt::R(mach), fmt::A(s.flgtcd.r(flgtcd::NGH) != UNUSED ? "GROUND HEIGHTS" : "POWER EFFECTS")});
-}
-
 }  // namespace
 
 void MAIN04() {
@@ -47,11 +33,9 @@ void MAIN04() {
   call.M51O63();
   call.EXSUBT();
 
-  // 2. The supersonic methods have no ground-effect or power form.
-  if (s.flgtcd.r(flgtcd::NGH) != UNUSED || given(flolog::LPROP) || given(flolog::LJET)) {
-    note_not_computed();
-    return;
-  }
+  // 2. The supersonic methods have no ground-effect or power form (the
+  // dispatcher's not-computed line tells the user).
+  if (s.flgtcd.r(flgtcd::NGH) != UNUSED || given(flolog::LPROP) || given(flolog::LJET)) return;
 
   const bool body = given(flolog::LBODY), wing = given(flolog::LWING), ht = given(flolog::LHT);
   const bool vt = given(flolog::LVTPLN), vf = given(flolog::LVFPLN);

@@ -2,7 +2,7 @@
 // Every step takes no arguments, stores its overlay number in OVERLY word 8
 // and works on the shared records. MAIN04 runs them in this order:
 //   M51O63, EXSUBT                         reset of the static pass, measured data
-//   (ground heights, PROPWR or JETPWR: nothing more; a note line)
+//   (ground heights, PROPWR or JETPWR: nothing more)
 //   M26O32 (HYPERS and body METHOD 1) or M19O23      body alone
 //   M18O22                                 planform re-set-up, wing zero-lift drag
 //   M27O33 (wing), M22O26 (horizontal tail), EXSUBT
