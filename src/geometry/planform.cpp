@@ -8,6 +8,7 @@
 #include "geometry/geometry.hpp"
 #include "geometry/planform.hpp"
 #include "lookup/lookup.hpp"
+#include "subsonic/max_lift_charts.hpp"
 
 namespace veldor {
 
@@ -274,15 +275,8 @@ void WTGEOM(WordSpan g, WordSpan p) {
   }
 }
 
-// chart-data: published
-static constexpr Chart1<11> fig_4_1_3_4_24B{
-    "4.1.3.4-24B", "ARCLSS",
-    {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
-    {0.0f, 0.225f, 0.47f, 0.496f, 0.43f, 0.32f, 0.21f, 0.125f, 0.075f, 0.0475f, 0.0f},
-    {kEndHold, kEndHold}};
-
 void ARCLSS(WordSpan g) {
-  const float c1 = TBFUNX(g.r(surf::TAPEXP), fig_4_1_3_4_24B).y;
+  const float c1 = TBFUNX(g.r(surf::TAPEXP), maxlift::fig_4_1_3_4_24B_C1).y;
   g.set(surf::C1TAPR, c1);
   ANGLES(1, rec(g, surf::SWLE));
   const float c1cosl = (c1 + 1.0f) * g.r(surf::SWLE + angrec::COS);

@@ -231,13 +231,17 @@ float FIG53A(float rr, float x) {
   return r < 0.0f ? 0.0f : r;
 }
 
+float cutoff_reynolds(float lk, float mach, std::string_view routid) {
+  const float y = TBFUNX(mach, fig_4_1_5_1_27, routid).y;
+  return std::pow(10.0f, y) * std::pow(lk, 1.0482f);
+}
+
 float zero_lift_drag(WordSpan g, WordSpan d, WordSpan in, bool straight, float mach,
                      const ZeroLiftEnds& e, std::string_view routid) {
   const float sref_ = sref();
   const float rn = g.r(surf::RNCUR);
   d.set(1, 12.0f * g.r(surf::MACEXP) / st().option.r(option::ROUGFC));
-  const float y = TBFUNX(mach, fig_4_1_5_1_27, routid).y;
-  const float rcut = std::pow(10.0f, y) * std::pow(d.r(1), 1.0482f);
+  const float rcut = cutoff_reynolds(d.r(1), mach, routid);
   // Drag of one panel: area, chord, thickness, thickness position, correction.
   auto panel = [&](float s, float c, float t, float x, float rls, std::size_t wcf,
                    std::size_t wre) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "blocks/word.hpp"
 #include "lookup/chart.hpp"
@@ -64,6 +65,11 @@ class SlopeGapGuard {
 // Turbulent flat-plate skin-friction coefficient at Reynolds number re
 // (positive) and Mach number mach.
 float FIG26(float re, float mach);
+
+// Cutoff Reynolds number of a surface roughness: 10^I(mach) (l/k)^1.0482
+// with l/k the length over the roughness height and I the exponent of chart
+// 4.1.5.1-27; routid names the caller in extrapolation messages.
+float cutoff_reynolds(float lk, float mach, std::string_view routid);
 
 // Aerodynamic centre of a panel with forward-swept leading edge, as a fraction
 // of its root chord from its root leading edge: p the aspect ratio times the
