@@ -1,0 +1,273 @@
+// Normal-force-curve slope of a thin straight-tapered wing at supersonic speed
+// by linear lifting-surface theory, for the ordinates of chart 4.1.3.2-56A in
+// src/transonic/supersonic_slope.cpp:
+//
+//   g++ -O3 -march=native -std=c++20 -pthread scripts/supersonic_lift_grid.cpp -o /tmp/slg
+//   /tmp/slg check        # the closed forms the method must meet
+//   /tmp/slg chart [n]    # the table as C++ initialisers, n threads
+//   /tmp/slg point r P taper
+//
+// Method (Mach-box form of the supersonic source analogy): in the
+// Prandtl-Glauert plane (beta = 1) the plane z = 0 is divided into square
+// boxes whose centres see the upstream corners of their own box on their
+// Mach lines. The upper-surface potential at a box centre is
+// phi = -(1 / pi) sum of w(box) times the integral over the box, within the
+// forecone, of 1 / sqrt((x - xi)^2 - (y - eta)^2). Marching downstream box row
+// by box row: on the wing w = -alpha; off the wing and its wake phi = 0
+// fixes w (the diaphragm ahead of subsonic edges and outboard of the tips);
+// in the wake the pressure jump vanishes, phi keeps its trailing-edge value.
+// The lift is 4 q alpha times the span integral of phi at the trailing edge.
+//
+// Planform (root chord 1, apex at the origin): leading edge x = |y| / r,
+// r = beta / tan of the leading-edge sweep; semi-span s = r P (1 + taper) / 4
+// with P = A tan; tip chord = taper. The result is beta CNA per radian; the
+// chart holds it divided by r below r = 1, which is tan CNA. Where the span
+// is too small for the grid (s below kSlender), slender-wing theory with
+// the delta-wing departure at the same Prandtl-Glauert aspect ratio is used,
+// (pi P / 2) / E(sqrt(1 - (r P / 4)^2)), exact for the delta; the delta
+// (taper 0, P = 4) itself is given in that closed form, and 4 for r >= 1.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kBoxes = 40;          // coarse grid: boxes across the smaller of chord and semi-span
+constexpr int kMaxRows = 240;       // coarse grid: rows at most
+constexpr double kSlender = 0.045;  // semi-span below which slender-wing theory serves
+
+// Integral over X in [x1, x2] (x1 >= 0) of arcsin(a / X), clipped to +-pi/2.
+double arcsin_integral(double a, double x1, double x2) {
+  if (a == 0.0 || x2 <= x1) return 0.0;
+  const double s = a < 0.0 ? -1.0 : 1.0;
+  a = std::fabs(a);
+  auto f = [a](double x) {
+    return x * std::asin(std::min(1.0, a / x)) + a * std::log(x + std::sqrt(std::max(0.0, x * x - a * a)));
+  };
+  double r = 0.0, lo = x1;
+  if (lo < a) {
+    const double e = std::min(x2, a);
+    r += kPi / 2.0 * (e - lo);
+    lo = e;
+  }
+  if (x2 > lo) r += f(x2) - f(lo);
+  return s * r;
+}
+
+// Box influence in box units: box (i', j') on the centre of box (i, j).
+double box(int di, int dj) {
+  const double xl = std::max(0.0, di - 0.5), xh = di + 0.5;
+  return arcsin_integral(dj + 0.5, xl, xh) - arcsin_integral(dj - 0.5, xl, xh);
+}
+
+struct Planform {
+  double k;      // leading-edge tangent, 1 / r
+  double kte;    // trailing-edge tangent
+  double span;   // semi-span
+  double taper;  // tip chord
+  bool on_wing(double x, double y) const {
+    y = std::fabs(y);
+    return y <= span && x >= k * y && x <= te(y);
+  }
+  double te(double y) const { return 1.0 + kte * std::fabs(y); }
+  double xmax() const { return std::max(1.0, k * span + taper); }
+  double area() const { return span * (1.0 + taper); }
+};
+
+Planform planform(double r, double pa, double taper) {
+  const double span = r * pa * (1.0 + taper) / 4.0;
+  const double k = r > 0.0 ? 1.0 / r : 0.0;
+  return Planform{k, k - (1.0 - taper) / span, span, taper};
+}
+
+// beta CNA of the planform with the semi-span spread over jspan + 1/2 boxes
+// (the tips fall on box edges).
+double mach_box(const Planform& w, int jspan) {
+  const double h = w.span / (jspan + 0.5);
+  const int rows = static_cast<int>(std::ceil(w.xmax() / h)) + 1;
+  const int jd = jspan + rows + 1;
+  const int width = 2 * jd + 1;
+  const int cw = 2 * rows + 3;
+  std::vector<double> c(static_cast<std::size_t>(rows) * cw, 0.0);
+  for (int di = 0; di < rows; ++di)
+    for (int dj = -di - 1; dj <= di + 1; ++dj)
+      c[static_cast<std::size_t>(di) * cw + dj + rows + 1] = box(di, dj);
+  std::vector<double> wv(static_cast<std::size_t>(rows) * width, 0.0), ph(wv.size(), 0.0);
+  std::vector<char> kind(wv.size(), 0);  // 0 diaphragm, 1 wing, 2 wake
+  auto at = [&](int i, int j) { return static_cast<std::size_t>(i) * width + (j + jd); };
+  for (int i = 0; i < rows; ++i) {
+    for (int j = -jd; j <= jd; ++j) {
+      const double x = (i + 0.5) * h, y = j * h;
+      kind[at(i, j)] = w.on_wing(x, y) ? 1 : (std::fabs(y) <= w.span && x > w.te(y) ? 2 : 0);
+    }
+  }
+  constexpr double c00 = kPi / 2.0;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j <= jd; ++j) {
+      double s = 0.0;
+      for (int ip = 0; ip < i; ++ip) {
+        const int di = i - ip;
+        const int lo = std::max(-jd, j - di - 1), hi = std::min(jd, j + di + 1);
+        const double* wr = &wv[at(ip, 0)];
+        const double* cr = &c[static_cast<std::size_t>(di) * cw + rows + 1 + j];
+        for (int jp = lo; jp <= hi; ++jp) s += cr[-jp] * wr[jp];
+      }
+      double wij, pij;
+      switch (kind[at(i, j)]) {
+        case 1:
+          wij = -1.0;
+          pij = -(h / kPi) * (s + c00 * wij);
+          break;
+        case 2:
+          pij = ph[at(i - 1, j)];
+          wij = (-(kPi / h) * pij - s) / c00;
+          break;
+        default:
+          pij = 0.0;
+          wij = -s / c00;
+      }
+      wv[at(i, j)] = wv[at(i, -j)] = wij;
+      ph[at(i, j)] = ph[at(i, -j)] = pij;
+    }
+  }
+  // Lift: phi at the trailing edge of every column, from the last two wing
+  // boxes of the column.
+  double lift = 0.0;
+  for (int j = -jspan; j <= jspan; ++j) {
+    int last = -1;
+    for (int i = 0; i < rows; ++i)
+      if (kind[at(i, j)] == 1) last = i;
+    if (last < 0) continue;
+    double pte = ph[at(last, j)];
+    if (last > 0 && kind[at(last - 1, j)] == 1)
+      pte += (ph[at(last, j)] - ph[at(last - 1, j)]) / h * (w.te(j * h) - (last + 0.5) * h);
+    lift += 4.0 * pte * h;
+  }
+  return lift / w.area();
+}
+
+// Boxes across the semi-span for kBoxes across the smaller of root chord and
+// semi-span, the rows held to kMaxRows.
+int span_boxes(const Planform& w) {
+  const double size = std::min(1.0, w.span);
+  double h = size / kBoxes;
+  h = std::max(h, w.xmax() / kMaxRows);
+  return std::max(4, static_cast<int>(std::lround(w.span / h - 0.5)));
+}
+
+// The coarse grid and one of half its box size, extrapolated to zero box
+// size (the error of the grid falls as the box size).
+double slope(const Planform& w) {
+  const int j = span_boxes(w);
+  const double coarse = mach_box(w, j), fine = mach_box(w, 2 * j);
+  return 2.0 * fine - coarse;
+}
+
+// Complete elliptic integral of the second kind by the arithmetic-geometric mean.
+double ellip_e(double k) {
+  double a = 1.0, b = std::sqrt(1.0 - k * k), c = k, sum = c * c / 2.0, pw = 0.5;
+  for (int n = 0; n < 40 && std::fabs(c) > 1e-17; ++n) {
+    const double an = (a + b) / 2.0;
+    c = (a - b) / 2.0;
+    b = std::sqrt(a * b);
+    a = an;
+    pw *= 2.0;
+    sum += pw * c * c;
+  }
+  return (1.0 - sum) * kPi / (2.0 * a);
+}
+
+// Slender-wing value with the delta-wing departure at the same aspect ratio
+// in the Prandtl-Glauert plane (tan CNA).
+double slender(double r, double pa) {
+  const double q = r * pa / 4.0;
+  return q >= 1.0 ? 4.0 / r : kPi * pa / 2.0 / ellip_e(std::sqrt(1.0 - q * q));
+}
+
+// The chart ordinate at (r, P, taper): tan CNA below r = 1, beta CNA above.
+double chart_value(double r, double pa, double taper) {
+  if (r == 0.0) return kPi * pa / 2.0;
+  if (taper == 0.0 && pa == 4.0) return r < 1.0 ? 2.0 * kPi / ellip_e(std::sqrt(1.0 - r * r)) : 4.0;
+  const Planform w = planform(r, pa, taper);
+  if (w.span < kSlender) return r <= 1.0 ? slender(r, pa) : slender(r, pa) * r;
+  const double v = slope(w);
+  return r <= 1.0 ? v / r : v;
+}
+
+int check() {
+  std::printf("rectangular wings, beta CNA = 4 (1 - 1 / (2 beta A)):\n");
+  for (double ba : {1.0, 2.0, 4.0}) {
+    const Planform w{0.0, 0.0, ba / 2.0, 1.0};
+    std::printf("  beta A %.1f  grid %.4f  closed %.4f\n", ba, slope(w),
+                4.0 * (1.0 - 1.0 / (2.0 * ba)));
+  }
+  std::printf("delta wings, tan CNA = 2 pi / E(sqrt(1 - r^2)) below r = 1, beta CNA = 4 above:\n");
+  for (double r : {0.1, 0.2, 0.4, 0.6, 0.8, 0.9, 1.25, 2.0, 4.167}) {
+    const Planform w = planform(r, 4.0, 0.0);
+    const double v = slope(w) / (r < 1.0 ? r : 1.0);
+    const double c = r < 1.0 ? 2.0 * kPi / ellip_e(std::sqrt(1.0 - r * r)) : 4.0;
+    std::printf("  r %.3f  grid %.4f  closed %.4f  slender form %.4f\n", r, v, c,
+                r < 1.0 ? slender(r, 4.0) : 4.0);
+  }
+  // Reverse-flow theorem: a flat plate and its reversed planform have one
+  // lift-curve slope; the reversed diamond turns the subsonic trailing edge
+  // (wake condition) into a subsonic leading edge (diaphragm).
+  std::printf("diamond wings and their reversed planforms (equal by the reverse-flow theorem):\n");
+  for (double r : {0.3, 0.5, 0.8}) {
+    const Planform w = planform(r, 1.0, 0.0);
+    const Planform rev{-w.kte, -w.k, w.span, 0.0};
+    std::printf("  r %.2f  %.4f  reversed %.4f\n", r, slope(w), slope(rev));
+  }
+  return 0;
+}
+
+constexpr double kR[23] = {0,   0.1,   0.2,  0.3,   0.33,  0.4,   0.5,   0.6,    0.7, 0.8, 0.9, 1,
+                           1.111, 1.25, 1.429, 1.667, 2,   2.5, 2.941, 4.167, 7.143, 14.286, 30};
+constexpr double kP[8] = {0.25, 0.5, 1, 2, 3, 4, 5, 6};
+constexpr double kTaper[6] = {0, 0.2, 0.25, 0.3333, 0.5, 1};
+
+int chart(int threads) {
+  constexpr int n = 6 * 8 * 23;
+  std::vector<double> out(n, 0.0);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int m; (m = next++) < n;) {
+      const int it = m / (8 * 23), ip = (m / 23) % 8, ir = m % 23;
+      out[m] = chart_value(kR[ir], kP[ip], kTaper[it]);
+      std::fprintf(stderr, "%d/%d\r", m, n);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  for (int it = 0; it < 6; ++it) {
+    std::printf("     {// taper %g\n", kTaper[it]);
+    for (int ip = 0; ip < 8; ++ip) {
+      std::printf("      {");
+      for (int ir = 0; ir < 23; ++ir)
+        std::printf("%.4g%s", out[(it * 8 + ip) * 23 + ir], ir < 22 ? ", " : "");
+      std::printf("}%s\n", ip < 7 ? "," : "");
+    }
+    std::printf("     }%s\n", it < 5 ? "," : "");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "check") == 0) return check();
+  if (argc > 1 && std::strcmp(argv[1], "chart") == 0) return chart(argc > 2 ? std::atoi(argv[2]) : 6);
+  if (argc > 4 && std::strcmp(argv[1], "point") == 0) {
+    std::printf("%.5f\n", chart_value(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])));
+    return 0;
+  }
+  std::fprintf(stderr, "usage: %s check | chart [threads] | point r P taper\n", argv[0]);
+  return 2;
+}
