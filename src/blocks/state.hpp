@@ -13,6 +13,7 @@
 #include "output/units.hpp"
 #include "run/run_state.hpp"
 #include "subsonic/subsonic_state.hpp"
+#include "transonic/transonic_state.hpp"
 
 namespace veldor {
 
@@ -59,6 +60,7 @@ struct State {
   LookupState lookup;
   GeometryState geometry;
   SubsonicState subsonic;
+  TransonicState transonic;
   OutputState output;
 };
 

@@ -5,6 +5,7 @@ namespace veldor {
 
 struct DispatchRoutes;
 struct SupersonicSteps;
+struct TransonicSteps;
 
 struct RunState {
   // The dimension system in force (1 FT, 2 IN, 3 M, 4 CM): the last one a
@@ -15,6 +16,8 @@ struct RunState {
   const DispatchRoutes* routes = nullptr;
   // The steps the supersonic pass calls; null selects the program's own.
   const SupersonicSteps* supersonic_steps = nullptr;
+  // The steps the transonic pass calls; null selects the program's own.
+  const TransonicSteps* transonic_steps = nullptr;
 };
 
 }  // namespace veldor

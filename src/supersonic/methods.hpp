@@ -23,6 +23,11 @@ float FIG60B(float beta, float v);
 float leading_edge_factor(float p, float deltay_over_cos, float edge_angle_deg,
                           std::string_view routine);
 
+// The same charts as read, without the limit, with the end types of the
+// reader: ep for the abscissa (p or 1 / p), ec for the curve parameter.
+float leading_edge_chart(float p, float deltay_over_cos, float edge_angle_deg, int ep_lt,
+                         int ep_rt, int ec_lt, int ec_rt, std::string_view routine);
+
 // Reading of chart 4.1.3.2-56A (tan L CLA for p <= 1, beta CLA above) at
 // p = beta / tan L, a_tan = A tan L and the taper ratio. fig is the figure
 // text of the reading ("4.1.3.2-56A" or "4.1.3.2-56A-F"): one table serves both.

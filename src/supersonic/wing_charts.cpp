@@ -380,6 +380,16 @@ float leading_edge_factor(float p, float deltay_over_cos, float edge_angle_deg,
   return std::min(f, 1.0f);
 }
 
+float leading_edge_chart(float p, float deltay_over_cos, float edge_angle_deg, int ep_lt,
+                         int ep_rt, int ec_lt, int ec_rt, std::string_view routine) {
+  auto read = [&](const auto& c, float x1, float x2) {
+    return INTERX(2, {Reals(c.x1), Reals(c.x2)}, {x1, x2}, c.values(), {ep_lt, ec_lt},
+                  {ep_rt, ec_rt}, c.fig, routine);
+  };
+  return p > 1.0f ? read(fig_4_1_3_2_60B, 1.0f / p, edge_angle_deg)
+                  : read(fig_4_1_3_2_60A, p, deltay_over_cos);
+}
+
 float lift_slope_chart(float p, float a_tan, float taper, std::string_view fig,
                        std::string_view routine) {
   constexpr auto& c = fig_4_1_3_2_56A;

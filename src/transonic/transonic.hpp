@@ -1,11 +1,95 @@
-// The transonic pass of a flight condition.
+// The transonic pass of a flight condition (MAIN03) and its method steps.
+//
+// MAIN03 runs, once per case at the first transonic condition of a case
+// whose wing and horizontal tail, where given, are straight-tapered, the
+// fairing passes: the force-break Mach numbers (M24O30 with pass code -1),
+// then SETUP2 (in M35O43) prepares and MAIN01 or MAIN04 runs each pass that
+// the components need, Mach 0.6, 0.7, the wing and the tail force-break
+// Mach numbers (at most 0.95), 1.4 and 1.1, keeping what the fairing needs
+// in LEVEL2. Then the condition itself, in this order:
+//   M51O63, EXSUBT                 reset of the static pass, measured data
+//   M18O22                         planform re-set-up
+//   M06O06, M19O23 (body)          subsonic body, supersonic body record
+//   M24O30                         TRANWB (wing), TRANHB (tail), EXSUBT,
+//                                  body presets, TRANCD
+//   M25O31 (straight-tapered)      TRANCM (wing), TRHTCM (tail), TRACM0 (body)
+//   EXSUBT
+//   M29O35, M17O21 (body with a surface)   sideslip derivatives
+//   M35O43                         WBTRA, SECLEV
+//   M49O61, dynamic pass (DAMP: M43O53 with a wing, M46O56), M12O14
 #pragma once
 
+#include "blocks/state.hpp"
 #include "lookup/chart.hpp"
 
 namespace veldor {
 
-void MAIN03();
+void MAIN03();  // the transonic pass
+
+// Step drivers of the transonic pass.
+void M24O30();  // lift and drag of the surfaces, body presets, pair drag
+void M25O31();  // pitching moment
+void M35O43();  // fairing-pass control; downwash and the second-level fairing
+
+// Fairing passes (fairing_passes.cpp).
+void SETUP2();  // saves the pass just run into LEVEL2, prepares the next one
+// CLB / CL at the first angle where both are values (a lift coefficient of
+// at least 1.0E-4 in size); UNUSED when there is none.
+float CLBCLC(CView<lay::Iom> block);
+
+// Force-break lift, maximum lift and zero-lift drag of the surfaces, and the
+// transonic body values (surfaces.cpp).
+void TRANWB();             // wing at the current Mach index
+void TRANHB();             // horizontal tail at the current Mach index
+void TRSONI(int im);       // wing
+void TRSONJ(int im);       // horizontal tail
+// Supersonic lift-curve slope at Mach 1.4 and its Mach derivative there;
+// a zero leading-edge tangent is taken as 1.0E-5 while they run.
+void TRANWG(float& cla14, float& dcladm);  // wing
+void TRNHT(float& cla14, float& dcladm);   // horizontal tail
+
+// Steps of the transonic configurations (empty until built; issue
+// "Transonic configurations").
+void TRANCD();  // wing-body and body-tail drag due to lift (combination_drag.cpp)
+void TRANCM();  // wing aerodynamic centre and moment slopes (moment.cpp)
+void TRHTCM();  // the same of the horizontal tail (moment.cpp)
+void TRACM0();  // zero-lift moment of the pairs (moment.cpp)
+void WBTRA();   // downwash and the first-angle tail contribution (downwash.cpp)
+void SECLEV();  // second-level fairing and tail build-up (second_level.cpp)
+
+// The routines MAIN03 and its step drivers call, as one table, so that the
+// sequence can be observed (RunState::transonic_steps; null selects the
+// program's own).
+struct TransonicSteps {
+  void (*M51O63)();
+  void (*EXSUBT)();
+  void (*MAIN01)();
+  void (*MAIN04)();
+  void (*M18O22)();
+  void (*M06O06)();
+  void (*M19O23)();
+  void (*M24O30)();
+  void (*M25O31)();
+  void (*M29O35)();
+  void (*M17O21)();
+  void (*M35O43)();
+  void (*M49O61)();
+  void (*M43O53)();
+  void (*M46O56)();
+  void (*M12O14)();
+  void (*TRANWB)();
+  void (*TRANHB)();
+  void (*TRANCD)();
+  void (*TRANCM)();
+  void (*TRHTCM)();
+  void (*TRACM0)();
+  void (*SETUP2)();
+  void (*WBTRA)();
+  void (*SECLEV)();
+};
+const TransonicSteps& program_transonic_steps();
+// The table in force: RunState::transonic_steps, or the program's own.
+const TransonicSteps& transonic_steps();
 
 // ---------------------------------------------------------------------------
 // Fairing curve.

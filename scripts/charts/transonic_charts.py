@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Ordinates of the transonic charts that are not all published, as C++
-initialisers (python3 scripts/transonic_charts.py [figure]). Each form is the
+initialisers (python3 scripts/charts/transonic_charts.py [figure]). Each form is the
 one listed in docs/charts.md; the given values are kept exactly.
 
 Figures: 53A 53B 54A 54B 26A 26C 29L 29R 24 26

@@ -2,7 +2,7 @@
 // by linear lifting-surface theory, for the ordinates of chart 4.1.3.2-56A in
 // src/transonic/supersonic_slope.cpp:
 //
-//   g++ -O3 -march=native -std=c++20 -pthread scripts/supersonic_lift_grid.cpp -o /tmp/slg
+//   g++ -O3 -march=native -std=c++20 -pthread scripts/charts/supersonic_lift_grid.cpp -o /tmp/slg
 //   /tmp/slg check        # the closed forms the method must meet
 //   /tmp/slg chart [n]    # the table as C++ initialisers, n threads
 //   /tmp/slg point r P taper
