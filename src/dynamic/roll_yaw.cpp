@@ -7,6 +7,7 @@
 
 #include "dynamic/methods.hpp"
 #include "dynamic/records.hpp"
+#include "dynamic/subsonic_rate_charts.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -26,18 +27,47 @@ constexpr Chart1 fig_7_1_2_1_9A{"7.1.2.1-9A", "SUBRYW",
 bool present(float v) { return !is_marker(v); }
 
 // Readers of the subsonic roll and yaw charts, which plot lifting-surface
-// solutions of the rolling and yawing wing; UNUSED while no table is held.
-float drag_parameter(float /*l4*/, float /*aspect*/, const char* /*routid*/) { return UNUSED; }
-float roll_damping(float /*bak*/, float /*lb*/, float /*taper*/, const char* /*routid*/) {
-  return UNUSED;
+// solutions of the rolling and yawing wing.
+namespace rc = subsonic_rate_charts;
+float drag_parameter(float l4, float aspect, const char* routid) {
+  return TLINEX(rc::fig_7_1_2_2_24, l4, aspect, routid);
 }
-float twist_term(float /*taper*/, float /*aspect*/, const char* /*routid*/) { return UNUSED; }
-float side_force_sweep(float /*l4*/, float /*y1*/, const char* /*routid*/) { return UNUSED; }
-float side_force_taper(float /*taper*/, float /*y2*/, const char* /*routid*/) { return UNUSED; }
-float yaw_lift(float /*l4*/, float /*aspect*/, float /*xb*/, float /*taper*/, const char* /*routid*/) {
-  return UNUSED;
+// The four taper sheets 0, 0.25, 0.5 and 1 (none at 0.75), linear in taper
+// between the two that bracket it.
+float roll_damping(float bak, float lb, float taper, const char* routid) {
+  const float t = taper < 0.0f ? 0.0f : (taper > 1.0f ? 1.0f : taper);
+  auto sheet = [&](int k) {
+    switch (k) {
+      case 0: return TLINEX(rc::fig_7_1_2_2_20A, bak, lb, routid);
+      case 1: return TLINEX(rc::fig_7_1_2_2_20B, bak, lb, routid);
+      case 2: return TLINEX(rc::fig_7_1_2_2_20C, bak, lb, routid);
+      default: return TLINEX(rc::fig_7_1_2_2_20D, bak, lb, routid);
+    }
+  };
+  static constexpr float kTaper[4] = {0.0f, 0.25f, 0.5f, 1.0f};
+  int k = 0;
+  while (k < 2 && t > kTaper[k + 1]) ++k;
+  const float u = (t - kTaper[k]) / (kTaper[k + 1] - kTaper[k]);
+  if (u <= 0.0f) return sheet(k);
+  if (u >= 1.0f) return sheet(k + 1);
+  return sheet(k) + u * (sheet(k + 1) - sheet(k));
 }
-float yaw_drag(float /*l4*/, float /*aspect*/, float /*xb*/, const char* /*routid*/) { return UNUSED; }
+float twist_term(float taper, float aspect, const char* routid) {
+  return TLINEX(rc::fig_7_1_2_3_12, taper, aspect, routid);
+}
+float side_force_sweep(float l4, float y1, const char* routid) {
+  return TLINEX(rc::fig_7_1_2_1_9B, l4, y1, routid);
+}
+float side_force_taper(float taper, float y2, const char* routid) {
+  return TLINEX(rc::fig_7_1_2_1_9C, taper, y2, routid);
+}
+float yaw_lift(float l4, float aspect, float xb, float taper, const char* routid) {
+  return TLINEX(rc::fig_7_1_3_3_6_taper, taper, TLIN3X(rc::fig_7_1_3_3_6, l4, aspect, xb, routid),
+                routid);
+}
+float yaw_drag(float l4, float aspect, float xb, const char* routid) {
+  return TLIN3X(rc::fig_7_1_3_3_7, l4, aspect, xb, routid);
+}
 
 // The lift curve of the static results, with its zero-lift point added when
 // the curve does not span zero lift: own storage of up to 21 points.

@@ -133,8 +133,6 @@ constexpr Row kRows[] = {
      "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return ground() && subsonic() && !larwb() && (ground_needs_slopes() != 0); },
      "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED"},
-    {After, [] { return flag(flolog::LDAMP) && subsonic(); },  // until built: the dynamic derivatives
-     "DYNAMIC DERIVATIVES (DAMP), NOT COMPUTED: THEIR TABLES PRINT NDM"},
     {After, [] { return flag(flolog::LPART) && subsonic(); },  // until built: the partial output
      "PARTIAL OUTPUT (PART), NOT PRINTED"},
     {After, [] { return dumps_asked() && subsonic(); },  // until built: the array dumps
