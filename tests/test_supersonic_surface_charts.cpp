@@ -149,6 +149,17 @@ GTEST_TEST_F(SupersonicCharts, WaveDrag) {
               wave_drag(2.0f, beta, t, 0.8f, 0.04f, 0, false, 5.0f, 8.0f, 0.01f, 2.0f));
 }
 
+// P exactly 1 counts as a subsonic edge in the lift (chart 4.1.3.2-60A, read
+// at DELTAY / cos L = 0.82: 0.9 + 0.18885 (0.632 - 0.9) = 0.8494) and as a
+// supersonic one in the drag (above); just past 1, chart 4.1.3.2-60B at 8
+// degrees: 0.9 + 0.24217 (0.632 - 0.9) = 0.8351.
+GTEST_TEST_F(SupersonicCharts, SonicEdgeTakesTheSubsonicLiftChart) {
+  EXPECT_NEAR(leading_edge_factor(1.0f, 0.82f, 8.0f, "T"), 0.8494f, 1e-4f);
+  EXPECT_NEAR(leading_edge_factor(1.0001f, 0.82f, 8.0f, "T"), 0.8351f, 1e-3f);
+  EXPECT_EQ(slope_from_reading(4.0f, 1.0f, 0.5f, 2.0f), 8.0f);   // r / tan L
+  EXPECT_EQ(slope_from_reading(4.0f, 1.01f, 0.5f, 2.0f), 2.0f);  // r / beta
+}
+
 // Skin friction: the cut-off applies when the chord's Reynolds number passes
 // the roughness limit; the friction Mach number stops at 3.
 GTEST_TEST_F(SupersonicCharts, SkinFrictionCutOff) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "supersonic/supersonic.hpp"
 #include "supersonic/surface.hpp"
 #include "supersonic_fixture.hpp"
 
@@ -112,6 +113,27 @@ GTEST_TEST(SupersonicWing, WaveDragAndZeroLiftDrag) {
   // At zero angle there is no lift and CD = CD0.
   EXPECT_EQ(st().iwing.r(iom::CL + 1), 0.0f);
   EXPECT_NEAR(st().iwing.r(iom::CD + 1), wv.r(supwh::CD0), 1e-7f);
+}
+
+// The planform re-set-up of a transonic condition computes no supersonic
+// drag; at a supersonic one (and in the fairing passes) it does.
+GTEST_TEST(SupersonicWing, TransonicReSetUpHasNoSupersonicDrag) {
+  WingRun r(Wing{2.0f, 0.0f, 10.0f, 10.0f, 10.0f});  // unswept rectangle
+  State& s = st();
+  EXPECT_GT(s.supwh.r(supwh::CD0), 0.0f);
+  s.overly.seti(overly::IPASS, 1);
+  M51O63();
+  s.flolog.seti(flolog::LTRANS, 1);
+  M18O22();
+  EXPECT_EQ(s.supwh.r(supwh::CD0), UNUSED);
+  EXPECT_GT(s.wingd.r(surf::SEXP), 0.0f);  // the geometry is rebuilt all the same
+  s.flolog.seti(flolog::LTRANS, 0);
+  M18O22();
+  EXPECT_GT(s.supwh.r(supwh::CD0), 0.0f);
+  // An unswept edge reads the charts with tan L = 1.0E-5 (P far above 1) and
+  // holds 0 again afterwards.
+  EXPECT_GT(s.supwh.r(supwh::LEPAR), 1.0e4f);
+  EXPECT_EQ(s.wingd.angle(surf::SWLEI).tan(), 0.0f);
 }
 
 // The force components: CN = CL cos a + CD sin a and CA = CD cos a - CL sin
