@@ -127,3 +127,34 @@ GTEST_TEST(DynamicRollYaw, SurfaceMostlyInsideTheBodyIsSkipped) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// Supersonic roll damping at the first angle: CLP = A FLE y F with y of chart
+// 7.1.2.2-25AE, here on its given row (taper 0, A tan(half-chord sweep) 0) at
+// beta A = 3: y = -0.0954; with SREF = S and BLREF = b, F = 1 / RAD. Rows 2
+// onward are blank and CNR has no method.
+GTEST_TEST(DynamicRollYaw, SupersonicRollDampingOnTheGivenRow) {
+  fresh_condition(1.5f);
+  Planform p;
+  const float beta = std::sqrt(1.25f);
+  p.a = 3.0f / beta;
+  p.taper = 0.0f;
+  p.le = std::atan(2.0f / p.a) / 0.01745329f;  // half-chord unswept
+  testing_dynamic::wing(p);
+  testing_subsonic::set_angles({0.0f, 4.0f});
+  State& s = st();
+  s.option.set(option::BLREF, 2.0f * s.wingi.r(surfi::SSPN));
+  s.supwh.sub(supwh::WING).set(supwh::BETA, beta);
+  s.supwh.sub(supwh::WING).set(supwh::FLE, 1.0f);
+  ASSERT_NEAR(s.wingd.angle(surf::SWC2I).tan(), 0.0f, 1e-5f);
+  M45O55();
+  EXPECT_NEAR(s.iwing.r(iom::CLP), p.a * -0.0954f / 57.29578f, 1e-6f);
+  EXPECT_EQ(s.ibw.r(iom::CLP), s.iwing.r(iom::CLP));
+  EXPECT_EQ(s.iwing.r(iom::CLP + 1), NOTCMP);
+  EXPECT_EQ(s.iwing.r(iom::CNR), UNUSED);
+}
+
+}  // namespace
+}  // namespace veldor

@@ -1,0 +1,112 @@
+// A delta-wing body-wing-tail-fin deck with the DAMP and BUILD cards through
+// the program: the body's dynamic page against the closed form of the
+// nose-cylinder method read off its own static page, and the complete
+// configuration's dynamic page compared line by line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "deck_fixture.hpp"
+
+namespace {
+
+constexpr const char* kDeck =
+    "CASEID DELTA-WING FIGHTER, BODY-WING-TAIL-FIN WITH DAMP\n"
+    " $FLTCON NMACH=1.0,MACH=0.4,NALPHA=6.0,\n"
+    "   ALSCHD=-2.0,0.0,2.0,4.0,6.0,8.0,\n"
+    "   NALT=1.0,ALT=10000.0$\n"
+    " $OPTINS SREF=200.0,CBARR=11.0,BLREF=22.0$\n"
+    " $SYNTHS XCG=26.0,ZCG=0.0,XW=16.0,ZW=0.0,ALIW=0.0,XH=40.0,ZH=0.0,\n"
+    "   ALIH=0.0,XV=37.0,ZV=2.0,VERTUP=.TRUE.$\n"
+    " $BODY NX=10.0,X=0.0,3.0,6.0,10.0,15.0,20.0,28.0,36.0,42.0,46.0,\n"
+    "   R=0.0,0.9,1.5,2.0,2.3,2.4,2.4,2.3,2.0,1.6$\n"
+    " $WGPLNF CHRDTP=0.0,SSPNE=9.0,SSPN=11.0,CHRDR=16.5,SAVSI=56.3,\n"
+    "   CHSTAT=0.0,TWISTA=0.0,DHDADI=0.0,TYPE=1.0$\n"
+    " $WGSCHR TOVC=0.05,XOVC=0.40,DELTAY=1.2,\n"
+    "   CLALPA=0.100,CLMAX=1.0,CLMAXL=1.0,CLAMO=0.095$\n"
+    " $HTPLNF CHRDTP=1.5,SSPNE=5.0,SSPN=6.5,CHRDR=5.5,SAVSI=45.0,\n"
+    "   CHSTAT=0.0,TWISTA=0.0,TYPE=1.0$\n"
+    " $HTSCHR TOVC=0.05,XOVC=0.40,DELTAY=1.2,\n"
+    "   CLALPA=0.095,CLMAX=0.9,CLMAXL=0.9,CLAMO=0.090$\n"
+    " $VTPLNF CHRDTP=2.0,SSPNE=5.5,SSPN=7.5,CHRDR=7.0,SAVSI=45.0,\n"
+    "   CHSTAT=0.0,TYPE=1.0$\n"
+    " $VTSCHR TOVC=0.05,XOVC=0.40,DELTAY=1.2,CLALPA=0.090$\n"
+    "DAMP\n"
+    "BUILD\n"
+    "NEXT CASE\n";
+
+// The first table row after line k that starts with the angle text.
+std::size_t row_after(const std::vector<std::string>& out, std::size_t k, const std::string& angle) {
+  for (; k < out.size(); ++k)
+    if (out[k].rfind(angle, 0) == 0) return k;
+  return out.size();
+}
+
+// The k-th blank-separated field of a line.
+double field(const std::string& line, int k) {
+  std::size_t p = 0;
+  for (int i = 0;; ++i) {
+    p = line.find_first_not_of(' ', p);
+    const std::size_t e = line.find(' ', p);
+    if (i == k) return std::atof(line.substr(p, e - p).c_str());
+    p = e;
+  }
+}
+
+class DynamicDeck : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { out_ = veldor::testing_deck::run_deck(kDeck, "dynamic_deck"); }
+  static std::vector<std::string> out_;
+};
+std::vector<std::string> DynamicDeck::out_;
+
+// Body of length 46 with the centre of gravity at 26 (h = 0.5652) and
+// r = L / CBARR = 46 / 11: CLQ = 2 a (1 - h) r with a = CLA(1) of the body's
+// static page, and CLQ / CLAD = (1 - h) / v, v = V / (S_max L) from the
+// trapezoidal volume of the stations.
+TEST_F(DynamicDeck, BodyPageFollowsTheNoseCylinderClosedForm) {
+  ASSERT_FALSE(out_.empty());
+  std::size_t k = 0;
+  while (k < out_.size() && out_[k].find("BODY ALONE CONFIGURATION") == std::string::npos) ++k;
+  const std::size_t stat = row_after(out_, k, "   -2.0 ");
+  const std::size_t dyn = row_after(out_, stat, "    -2.00 ");
+  ASSERT_LT(dyn, out_.size());
+  const double a = field(out_[stat], 7);
+  const double clq = field(out_[dyn], 1), clad = field(out_[dyn], 3);
+  const double h = 26.0 / 46.0, r = 46.0 / 11.0;
+  EXPECT_NEAR(clq, 2.0 * a * (1.0 - h) * r, 5e-4 * std::fabs(clq));
+  const double x[] = {0, 3, 6, 10, 15, 20, 28, 36, 42, 46};
+  const double rad[] = {0, 0.9, 1.5, 2.0, 2.3, 2.4, 2.4, 2.3, 2.0, 1.6};
+  double v = 0.0;
+  for (int i = 1; i < 10; ++i)
+    v += (x[i] - x[i - 1]) * 3.14159265 * (rad[i] * rad[i] + rad[i - 1] * rad[i - 1]) / 2.0;
+  v /= 3.14159265 * 2.4 * 2.4 * 46.0;
+  EXPECT_NEAR(clq / clad, (1.0 - h) / v, 2e-3 * (1.0 - h) / v);
+}
+
+TEST_F(DynamicDeck, CompleteConfigurationDynamicPage) {
+  ASSERT_FALSE(out_.empty());
+  std::size_t k = 0;
+  while (k < out_.size() &&
+         out_[k].find("WING-BODY-VERTICAL TAIL-HORIZONTAL TAIL CONFIGURATION") == std::string::npos)
+    ++k;
+  while (k < out_.size() && out_[k].find("DYNAMIC DERIVATIVES (PER") == std::string::npos) ++k;
+  while (k > 0 && out_[k].rfind("1", 0) != 0) --k;  // back to the page's first record
+  ASSERT_LT(k, out_.size());
+  std::vector<std::string> got;
+  for (std::size_t j = k; j < out_.size() && out_[j].find("Return to main program") == std::string::npos; ++j)
+    got.push_back(out_[j]);
+  const auto want = veldor::testing_deck::lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) /
+                                                   "tests/data/dynamic_page.txt");
+  ASSERT_FALSE(want.empty());
+  for (std::size_t j = 0; j < std::max(want.size(), got.size()); ++j)
+    EXPECT_EQ(j < got.size() ? got[j] : "<none>", j < want.size() ? want[j] : "<none>")
+        << "record " << j + 1;
+}
+
+}  // namespace
