@@ -13,6 +13,8 @@ struct Power { static constexpr std::size_t base = 0, size = 50; };
 using Power = Store<lay::Power>;
 
 namespace power {
+inline constexpr Arr<lay::Power, 29> PWIN{0};   // the PROPWR and JETPWR words 0-28
+inline constexpr Arr<lay::Power, 21> LBIN{29};  // the LARWB words 29-49
 inline constexpr Wd<lay::Power> BLF{42};
 inline constexpr Wd<lay::Power> ROUNDN{45};
 inline constexpr Wd<lay::Power> AIETLP{0};

@@ -220,6 +220,7 @@ inline constexpr Wd<lay::Dyn> F2317{212};    // chart 7.1.2.3-17
 
 // Supersonic flap and control view "SPR" (words 0-58).
 namespace spr {
+inline constexpr Arr<lay::Powr, 59> ALL{0};  // the whole view
 inline constexpr Wd<lay::Powr> B{0};        // sqrt(M^2 - 1)
 inline constexpr Wd<lay::Powr> C1{1};       // 2 / B
 inline constexpr Wd<lay::Powr> C2{2};       // (2.4 M^4 - 4 B^2) / (2 B^4)
@@ -258,6 +259,7 @@ inline constexpr Arr<lay::Powr, 3> DCMP{56};  // 56-58 the three parts of dCM/d(
 
 // Asymmetric-control view "FLA" (words 59-103) and the transonic scaling words.
 namespace fla {
+inline constexpr Arr<lay::Powr, 45> ALL{59};  // the whole view
 inline constexpr Wd<lay::Powr> SWB{59};     // atan(tan(inboard quarter-chord sweep) / beta), degrees
 inline constexpr Wd<lay::Powr> C1I{60};     // STYPE 4: roll parameter C' at the first and last station
 inline constexpr Wd<lay::Powr> C1O{61};
@@ -280,6 +282,7 @@ inline constexpr Wd<lay::Powr> KN{103};     // yawing-moment factor of chart 6.2
 // Flap-lift view "FLP" (words 104-292): five span stations of the flap, four
 // strips between them.
 namespace flp {
+inline constexpr Arr<lay::Powr, 189> ALL{104};  // the whole view
 inline constexpr Arr<lay::Powr, 5> ETA{104};    // 104-108 stations / semi-span (inboard end first)
 inline constexpr Arr<lay::Powr, 5> CW{109};     // 109-113 local wing chord
 inline constexpr Arr<lay::Powr, 5> CF{114};     // 114-118 flap chord
@@ -309,6 +312,7 @@ inline constexpr Arr<lay::Powr, 40> EFFS{253};  // 253-292 section flap effectiv
 
 // Trim view "TRM" / "TRM2" (words 293-314).
 namespace trm {
+inline constexpr Arr<lay::Powr, 22> ALL{293};  // the whole view
 inline constexpr Arr<lay::Powr, 20> WORK{293};  // 293-312 per-angle work
 inline constexpr Wd<lay::Powr> NTRIM{313};      // number of trimmed angles (a whole number)
 inline constexpr Wd<lay::Powr> STOP{314};       // stop code: 1 control moment, 2 maximum lift, 3 no data
@@ -316,6 +320,7 @@ inline constexpr Wd<lay::Powr> STOP{314};       // stop code: 1 control moment, 
 
 // Transonic asymmetric scaling view "TRN" (words 293-299).
 namespace trn {
+inline constexpr Arr<lay::Powr, 7> ALL{293};  // the whole view
 inline constexpr Wd<lay::Powr> YBAR{293};   // spanwise load centre of the tail span loads
 inline constexpr Wd<lay::Powr> YCP{294};    // spanwise centre of pressure of the tail panel
 inline constexpr Wd<lay::Powr> K22{295};    // chart 6.2.1.2-22

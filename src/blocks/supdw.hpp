@@ -50,6 +50,7 @@ inline constexpr Wd<lay::Supdw> NDWROW{236};  // integer: angles with a valid do
 
 // Low-aspect-ratio wing-body view "LB" (words 0-199).
 namespace lb {
+inline constexpr Arr<lay::Supdw, 200> ALL{0};  // the whole view
 inline constexpr Wd<lay::Supdw> ALP0{0};     // camber angle, degrees
 inline constexpr Arr<lay::Supdw, 20> ALSH{1};     // 1-20 shifted angles
 inline constexpr Wd<lay::Supdw> ROLLF{21};   // centre-of-pressure margin, then the rolling factor
@@ -103,6 +104,7 @@ inline constexpr Arr<lay::Supdw, 93> DEVICE{0};
 
 // Hinge-moment view "FHG" (words 0-34).
 namespace fhg {
+inline constexpr Arr<lay::Supdw, 35> ALL{0};  // the whole view
 inline constexpr Wd<lay::Supdw> CLTH{0};     // theoretical section lift slope per radian, 6.28 + 5 t
 inline constexpr Wd<lay::Supdw> CHAT{1};     // theoretical section hinge-moment derivative due to angle
 inline constexpr Wd<lay::Supdw> F11A{2};     // chart 6.1.3.1-11A
@@ -134,6 +136,7 @@ inline constexpr Arr<lay::Supdw, 10> CHD3D{25};  // 25-34 three-dimensional lift
 // Span-load view "TCD" (words 35-92): loads at the 14 span stations, the 12
 // fixed stations then eta_i and eta_o.
 namespace tcd {
+inline constexpr Arr<lay::Supdw, 58> ALL{35};  // the whole view
 inline constexpr Arr<lay::Supdw, 14> LOADI{35};  // 35-48 unit angle over the span from the root to eta_i
 inline constexpr Arr<lay::Supdw, 14> LOADO{49};  // 49-62 unit angle from the root to eta_o
 inline constexpr Arr<lay::Supdw, 14> LOADS{63};  // 63-76 unit angle over the whole span

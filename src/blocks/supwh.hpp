@@ -140,6 +140,7 @@ inline constexpr Wd<lay::Supwh> HGRND{15};
 // Flap-moment view "FCM" of the device pass (words 0-286): the 14 merged span
 // stations m = 1..14 in ascending order.
 namespace fcm {
+inline constexpr Arr<lay::Supwh, 287> ALL{0};  // the whole view
 inline constexpr Wd<lay::Supwh> SWC4B{0};         // atan(tan(quarter-chord sweep) / beta), degrees
 inline constexpr Arr<lay::Supwh, 4> SPAR{1};      // 1-4 2 beta SSPNE / c at the stations 0.924, 0.707, 0.383, 0
 inline constexpr Wd<lay::Supwh> CBARE{5};         // exposed mean chord Se / (2 SSPNE)

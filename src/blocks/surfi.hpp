@@ -86,6 +86,7 @@ inline constexpr Arr<lay::VtI, 20> SVWB{94};   // words 94-113
 inline constexpr Arr<lay::VtI, 20> SVB{114};   // words 114-133
 inline constexpr Arr<lay::VtI, 20> SVHB{134};  // words 134-153
 // Vertical tail only (twin panels and the panel geometry).
+inline constexpr Arr<lay::Vti, 8> TVT{154};  // the twin-panel words 154-161
 inline constexpr Wd<lay::Vti> BVP{154};
 inline constexpr Wd<lay::Vti> BV{155};
 inline constexpr Wd<lay::Vti> BDV{156};

@@ -15,6 +15,7 @@ struct WhwbArea { static constexpr std::size_t base = 0, size = 39; };
 using Whwb = Store<lay::Whwb>;
 
 namespace whwb {
+inline constexpr Arr<lay::Whwb, 182> FACT{0};  // the factor arrays, words 0-181 ("FACT")
 inline constexpr Wd<lay::Whwb> RATIOW{0};   // (SSPN - SSPNE) / SSPN of the wing
 inline constexpr Arr<lay::Whwb, 20> IVW{1};      // 1-20 body-vortex factor on the wing
 inline constexpr Arr<lay::Whwb, 20> GAMW{21};    // 21-40 body-vortex strength at the wing
@@ -32,6 +33,9 @@ inline constexpr std::size_t AREA_SIZE = 39;  // TRANSITIONAL: lay::WhwbArea::si
 // Area WB / HB.
 inline constexpr Wd<lay::WhwbArea> KWB{1};      // K_W(B)
 inline constexpr Wd<lay::WhwbArea> KBW{2};      // K_B(W)
+inline constexpr Wd<lay::WhwbArea> KWBCLA{3};   // CLA-W(B), K_W(B) times the surface CLA(1)
+inline constexpr Wd<lay::WhwbArea> KBWCLA{4};   // CLA-B(W), K_B(W) times the surface CLA(1)
+inline constexpr Wd<lay::WhwbArea> XACBW{12};   // XAC/C-B(W): centre of the carried-over lift, in CBARR
 inline constexpr Wd<lay::WhwbArea> CD0WB{16};   // zero-lift drag of the combination
 }  // namespace whwb
 

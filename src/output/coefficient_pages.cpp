@@ -121,9 +121,16 @@ void OUTPUT() {
 
 void M12O14() {
   State& s = st();
+  // The ground-effect step (overlay 11) runs just before the pages of each
+  // of its ground heights and deflections.
+  const bool ground_pass = s.overly.ival(overly::IOVLY) == 11;
   s.overly.seti(overly::IOVLY, 12);
-  OUTPUT();
-  if (s.flolog.ival(flolog::LPART) != 0 || s.level2.ival(level2::IFLAG2) != 0) AUXOUT();
+  if (!ground_pass) keep_dynamic_words();
+  {
+    const DynamicWordsOnPage dynamic(ground_pass);
+    OUTPUT();
+    if (s.flolog.ival(flolog::LPART) != 0 || s.level2.ival(level2::IFLAG2) != 0) AUXOUT();
+  }
   if (s.flolog.ival(flolog::LPLOT) != 0) WPLOT();
 }
 

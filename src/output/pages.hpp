@@ -16,6 +16,32 @@ void M49O61();  // requested array dumps
 void M39O47();  // device pages
 // Writes n elements of a real array, five to a line, labelled.
 void DMPARY(WordSpan a, int n, std::string_view label, int l);
+// The dumps the DUMP cards ask for at the end of a regime pass: work arrays,
+// input records and result blocks. DUMP CASE adds, for this condition only,
+// those that fit the condition and configuration; DUMP ALL sets every DUMP
+// flag of the case.
+void DUMPRT();
+// The dumps of the device views after the high-lift pass (the device output
+// step calls it before its pages).
+void DUMP2();
+
+// The dynamic derivatives of the condition for the pages of its ground-effect
+// passes. A regime pass forgets the kept ones (its dumps, M49O61, run first),
+// its pages keep the new ones; while a DynamicWordsOnPage of a ground-effect
+// pass lives, the result blocks and POWR hold the kept derivatives (UNUSED
+// when none were kept) in place of the device results, which it puts back.
+void forget_dynamic_words();
+void keep_dynamic_words();
+class DynamicWordsOnPage {
+ public:
+  explicit DynamicWordsOnPage(bool ground_pass);
+  ~DynamicWordsOnPage();
+  DynamicWordsOnPage(const DynamicWordsOnPage&) = delete;
+  DynamicWordsOnPage& operator=(const DynamicWordsOnPage&) = delete;
+
+ private:
+  bool active_;
+};
 
 // The coefficient pages of every selected configuration, then the weight lines.
 void OUTPUT();

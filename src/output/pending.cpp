@@ -3,7 +3,6 @@
 
 namespace veldor {
 
-void M49O61() {}
 void M39O47() {}
 void AUXOUT() {}
 void WPLOT() {}

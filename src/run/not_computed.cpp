@@ -16,7 +16,6 @@
 #include "blocks/state.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
-#include "run/control_cards.hpp"
 #include "run/listing.hpp"
 #include "subsonic/subsonic.hpp"
 
@@ -69,16 +68,6 @@ bool reynolds_number_too_low() {
     length(f.g.r(surf::MACEXP));
   }
   return shortest > 0.0f && rn != UNUSED && rn * shortest <= 1.0f;
-}
-
-bool dumps_asked() {
-  const ErrorRec& e = st().error;
-  static const std::size_t gr = dump_flag_word(
-      static_cast<std::size_t>(std::find(kDumpNames.begin(), kDumpNames.end(), "GR") - kDumpNames.begin()) + 1);
-  if (e.ival(error::DMPALL) != 0 || e.ival(error::DMPCAS) != 0) return true;
-  for (std::size_t k = 1; k <= kDumpNames.size(); ++k)
-    if (dump_flag_word(k) != gr && e.ival(dump_flag_word(k)) != 0) return true;
-  return false;
 }
 
 bool nothing_selected() {
@@ -135,8 +124,6 @@ constexpr Row kRows[] = {
      "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED"},
     {After, [] { return flag(flolog::LPART) && subsonic(); },  // until built: the partial output
      "PARTIAL OUTPUT (PART), NOT PRINTED"},
-    {After, [] { return dumps_asked() && subsonic(); },  // until built: the array dumps
-     "ARRAY DUMPS (DUMP), NOT PRINTED"},
     {After, [] { return subsonic() && !larwb() && nothing_selected(); },
      "NO BODY OR LIFTING SURFACE IS GIVEN, NOTHING COMPUTED"},
 };
