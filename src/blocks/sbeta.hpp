@@ -109,6 +109,8 @@ inline constexpr Wd<lay::SbetaTra> CLA06{204};   // CLA per degree at Mach 0.6, 
 inline constexpr Wd<lay::SbetaTra> KWCLA{205};   // IWING CLA(1) x KW(B)
 inline constexpr Wd<lay::SbetaTra> KBCLA{206};   // IWING CLA(1) x KB(W)
 inline constexpr Wd<lay::SbetaTra> CD0WB{207};   // zero-lift drag of the pair (also the supersonic value)
+inline constexpr Wd<lay::SbetaTra> CM0S{207};    // supersonic pass: zero-lift moment of the pair, IBW CM(1)
+                                                 //   (IBH CM(1) in TRAH), the regression's or the first angle's
 inline constexpr Wd<lay::SbetaTra> CM0WB{208};   // zero-lift moment of the pair, copy of IBW CM(1)
 inline constexpr Wd<lay::SbetaTra> CD0ALL{209};  // IBWHV CD(1)
 inline constexpr Wd<lay::SbetaTra> CDBB{210};    // body base, wave, zero-lift, friction and pressure drag
