@@ -281,3 +281,76 @@ GTEST_TEST(DynamicRollYaw, NonlinearFactorLimits) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+using testing_dynamic::fresh_condition;
+
+// Impact theory of three conical segments with HYPERS: a cone-cylinder body
+// (no flare) prints the boattail warning and its afterbody (d_N = d_A) and
+// flare add nothing; a pointed base is taken as 0.01. With a nose cone alone
+// CLQ = F(0, c, t) P d^3 - 2 CNA l and CMQ = F P d^3 l + G P d^4 / CBARR - 2 CMA l - 2 CNA l^2.
+GTEST_TEST(DynamicBody, ConicalSegmentsWithHypers) {
+  fresh_condition(6.0f);
+  State& s = st();
+  s.flolog.seti(flolog::LBODY, 1);
+  s.flolog.setl(flolog::HYPERS, true);
+  s.syntss.set(syntss::XCG, 6.0f);
+  s.bodyi.set(bodyi::BLN, 4.0f);
+  s.bodyi.set(bodyi::BLA, 6.0f);
+  Supbod& b = s.supbod;
+  const float th = 0.2f;
+  b.set(supbod::THN, th);
+  b.set(supbod::THA, 0.0f);
+  b.set(supbod::DN, 2.0f * 4.0f * std::tan(th));
+  b.set(supbod::DA, 2.0f * 4.0f * std::tan(th));
+  b.set(supbod::DB, 0.0f);
+  for (auto w : {supbod::CNANOS, supbod::CMANOS, supbod::CNAAFT, supbod::CMAAFT, supbod::CNAFL, supbod::CMAFL})
+    b.set(w, 0.0f);
+  b.set(supbod::CNANOS, 0.01f);
+  b.set(supbod::CMANOS, -0.004f);
+  DYNBOD();
+  EXPECT_EQ(b.r(supbod::DB), 0.01f);
+  const auto& out = s.units.records(kListing);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], " WARNING*** BODY ALONE DYNAMIC DERIVATIVE METHOD NOT VALID FOR BODIES WITH BOATTAILS");
+  const View<lay::Dyn> w = s.powr.sub(powr::DYN);
+  EXPECT_EQ(w.r(dyn::RHOB + 2), 1.0f);
+  for (std::size_t k : {1u, 2u}) {
+    EXPECT_EQ(w.r(dyn::CLQB + k), 0.0f) << k;
+    EXPECT_EQ(w.r(dyn::CMB + k), 0.0f) << k;
+  }
+  const float p = 3.1415927f / (4.0f * 100.0f * 5.0f), d = b.r(supbod::DN), l = 6.0f / 5.0f;
+  const float t = std::tan(th), sn = std::sin(th);
+  const float lift = 2.0f * 0.66667f / t * p * d * d * d;  // F at rho 0
+  const float mom = 3.0f / (-6.0f * sn * sn) * (p / 5.0f) * d * d * d * d;  // G at rho 0
+  EXPECT_NEAR(s.ibody.r(iom::CLQ), lift - 2.0f * 0.01f * l, 1e-6f);
+  EXPECT_NEAR(s.ibody.r(iom::CMQ), lift * l + mom + 2.0f * 0.004f * l - 2.0f * 0.01f * l * l, 1e-5f);
+  EXPECT_EQ(s.ibody.r(iom::CLAD), UNUSED);
+}
+
+// DUMP VF alone: the heading line of the block dumps, then the ventral fin's
+// block from its word 1; DUMP DYN the wing's work array under its label.
+GTEST_TEST(DynamicCombinations, DumpsOfTheBlocksAndWorkArrays) {
+  fresh_condition(0.3f);
+  testing_subsonic::set_angles({0.0f});
+  State& s = st();
+  s.error.seti(error::DMPBLK + 4, 1);
+  s.error.seti(error::DMPDYN, 1);
+  M46O56();
+  const auto& out = s.units.records(kListing);
+  ASSERT_FALSE(out.empty());
+  std::size_t head = out.size(), dyn = out.size(), vf = out.size();
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (out[k] == "0**** THE FOLLOWING ARE IDEAL OUTPUT MATRIX ARRAYS ****") head = k;
+    if (dyn == out.size() && out[k].find("DYN(  1)=") != std::string::npos) dyn = k;
+    if (vf == out.size() && out[k].find("VF(  1)=") != std::string::npos) vf = k;
+  }
+  EXPECT_LT(dyn, head);
+  EXPECT_LT(head, vf);
+  EXPECT_LT(vf, out.size());
+}
+
+}  // namespace
+}  // namespace veldor
