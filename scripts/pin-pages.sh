@@ -3,7 +3,9 @@
 # deck tests/data/<name>.inp is run through the program and the page whose
 # title holds the deck's configuration (first line of tests/data/<name>.page)
 # is written to tests/data/<name>_page.txt, from its new-page record to the
-# "NDM PRINTED" note. A trailing '|' marks a line that ends in blanks.
+# "NDM PRINTED" note (or, on a page without one, to its last record before the
+# next new page or the end of the case). A trailing '|' marks a line that ends
+# in blanks.
 # A pin only shows that nothing changed: run this after a deliberate change
 # of a page, look at the difference, and commit it with the change.
 set -euo pipefail
@@ -17,7 +19,8 @@ for page in "$root"/tests/data/*.page; do
   title="$(head -1 "$page")"
   (cd "$work" && printf '%s\n' "$root/tests/data/$name.inp" | "$root/build-pins/veldor" >/dev/null)
   awk -v title="$title" '
-    /^1/ { start = NR; buf = "" }
+    /^1/ { if (found) { printf "%s", buf; exit } start = NR; buf = "" }
+    found && /Return to main program/ { printf "%s", buf; exit }
     { buf = buf $0 "\n" }
     index($0, title) && start { found = 1 }
     found && /NDM PRINTED WHEN NO VELDOR METHODS EXIST/ { printf "%s", buf; exit }

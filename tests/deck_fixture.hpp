@@ -41,4 +41,27 @@ inline std::vector<std::string> run_deck(std::string_view deck, std::string_view
   return out;
 }
 
+// The page whose title holds `title`: from its new-page record to the "NDM
+// PRINTED" note, or on a page without one to its last record before the next
+// new page or the end of the case (the rule of scripts/pin-pages.sh).
+inline std::vector<std::string> page_of(const std::vector<std::string>& listing,
+                                        const std::string& title) {
+  std::size_t start = 0;
+  bool have = false, found = false;
+  for (std::size_t k = 0; k < listing.size(); ++k) {
+    const bool ends = (!listing[k].empty() && listing[k][0] == '1') ||
+                      listing[k].find("Return to main program") != std::string::npos;
+    if (found && ends)
+      return {listing.begin() + static_cast<long>(start), listing.begin() + static_cast<long>(k)};
+    if (!listing[k].empty() && listing[k][0] == '1') {
+      start = k;
+      have = true;
+    }
+    if (have && listing[k].find(title) != std::string::npos) found = true;
+    if (found && listing[k].find("NDM PRINTED WHEN NO VELDOR METHODS EXIST") != std::string::npos)
+      return {listing.begin() + static_cast<long>(start), listing.begin() + static_cast<long>(k) + 1};
+  }
+  return {};
+}
+
 }  // namespace veldor::testing_deck

@@ -162,6 +162,12 @@ GTEST_TEST(DynamicCombinations, TailIncrementsAtLargeSpanRatio) {
     EXPECT_EQ(s.ivt.r(iom::CLQ + i), 0.0f);
   }
   EXPECT_EQ(s.wingd.r(surf::DYNOTE), 1.0f);
+  // A tapered wing has no CLAD of its own: the combination holds the tail's
+  // increment alone, as the page's note says.
+  s.ibw.set(iom::CLAD, UNUSED);
+  DNPWBT();
+  const float dclq = s.ibwh.r(iom::CLQ) - s.ibw.r(iom::CLQ);
+  EXPECT_NEAR(s.ibwh.r(iom::CLAD), 0.4f * dclq, 1e-5f);
 }
 
 // Below span ratio 1.5 the subsonic tail increment e_i of the wing-body-tail

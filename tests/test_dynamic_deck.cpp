@@ -1,13 +1,15 @@
-// A delta-wing body-wing-tail-fin deck with the DAMP and BUILD cards through
-// the program: the body's dynamic page against the closed form of the
-// nose-cylinder method read off its own static page, and the complete
-// configuration's dynamic page compared line by line.
+// A delta-wing body-wing-tail-fin deck with the DAMP card through the program:
+// with BUILD, the body's dynamic page against the closed form of the
+// nose-cylinder method read off its own static page; without, the complete
+// configuration's dynamic page compared line by line with its pin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,23 +91,19 @@ TEST_F(DynamicDeck, BodyPageFollowsTheNoseCylinderClosedForm) {
   EXPECT_NEAR(clq / clad, (1.0 - h) / v, 2e-3 * (1.0 - h) / v);
 }
 
-TEST_F(DynamicDeck, CompleteConfigurationDynamicPage) {
-  ASSERT_FALSE(out_.empty());
-  std::size_t k = 0;
-  while (k < out_.size() &&
-         out_[k].find("WING-BODY-VERTICAL TAIL-HORIZONTAL TAIL CONFIGURATION") == std::string::npos)
-    ++k;
-  while (k < out_.size() && out_[k].find("DYNAMIC DERIVATIVES (PER") == std::string::npos) ++k;
-  while (k > 0 && out_[k].rfind("1", 0) != 0) --k;  // back to the page's first record
-  ASSERT_LT(k, out_.size());
-  std::vector<std::string> got;
-  for (std::size_t j = k; j < out_.size() && out_[j].find("Return to main program") == std::string::npos; ++j)
-    got.push_back(out_[j]);
-  const auto want = veldor::testing_deck::lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) /
-                                                   "tests/data/dynamic_page.txt");
-  ASSERT_FALSE(want.empty());
-  for (std::size_t j = 0; j < std::max(want.size(), got.size()); ++j)
-    EXPECT_EQ(j < got.size() ? got[j] : "<none>", j < want.size() ? want[j] : "<none>")
+// The complete configuration's dynamic page (the only one without BUILD)
+// against its pin (scripts/pin-pages.sh regenerates it from
+// tests/data/dynamic.inp).
+GTEST_TEST(DynamicPages, CompleteConfigurationDynamicPage) {
+  using namespace veldor::testing_deck;
+  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/dynamic.inp");
+  std::stringstream deck;
+  deck << in.rdbuf();
+  const auto page = page_of(run_deck(deck.str(), "dynamic_page"), "DYNAMIC DERIVATIVES (PER DEGREE)");
+  const auto pin = lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) / "tests/data/dynamic_page.txt");
+  ASSERT_FALSE(page.empty());
+  for (std::size_t j = 0; j < std::max(pin.size(), page.size()); ++j)
+    EXPECT_EQ(j < page.size() ? page[j] : "<none>", j < pin.size() ? pin[j] : "<none>")
         << "record " << j + 1;
 }
 

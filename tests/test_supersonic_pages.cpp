@@ -16,26 +16,10 @@ namespace veldor {
 namespace {
 
 using testing_deck::lines_of;
+using testing_deck::page_of;
 using testing_deck::run_deck;
 
 std::string source(const char* rel) { return std::string(VELDOR_SOURCE_DIR) + "/" + rel; }
-
-// The page whose title holds `title`: from its new-page record to the "NDM
-// PRINTED" note (the rule of scripts/pin-pages.sh).
-std::vector<std::string> page_of(const std::vector<std::string>& listing, const std::string& title) {
-  std::size_t start = 0;
-  bool have = false, found = false;
-  for (std::size_t k = 0; k < listing.size(); ++k) {
-    if (!listing[k].empty() && listing[k][0] == '1') {
-      start = k;
-      have = true;
-    }
-    if (have && listing[k].find(title) != std::string::npos) found = true;
-    if (found && listing[k].find("NDM PRINTED WHEN NO VELDOR METHODS EXIST") != std::string::npos)
-      return {listing.begin() + static_cast<long>(start), listing.begin() + static_cast<long>(k) + 1};
-  }
-  return {};
-}
 
 GTEST_TEST(SupersonicPages, SharpDeltaWingAlonePage) {
   std::ifstream in(source("tests/data/supersonic_wing.inp"));

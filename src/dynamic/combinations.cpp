@@ -82,7 +82,12 @@ void DNPWBT() {
   auto e = [&](int i) { return sub ? s.wbhcal.r(wbhcal::DCLAV + i) : 0.0f; };
   auto q = [&](int i) { return s.idwash.r(idwash::QOQINF + i); };
   auto d = [&](int i) { return s.idwash.r(idwash::DEODA + i); };
-  auto plus = [](float base, float inc) { return present(base) && present(inc) ? base + inc : UNUSED; };
+  // The tail's increment added to the wing-body value; without a wing-body
+  // value (a wing the methods do not cover) the increment alone, which the
+  // page's note then says.
+  auto plus = [](float base, float inc) {
+    return !present(inc) ? UNUSED : (present(base) ? base + inc : inc);
+  };
   const float bw_clq = s.ibw.r(iom::CLQ), bw_cmq = s.ibw.r(iom::CMQ);
   const float bw_clad = s.ibw.r(iom::CLAD), bw_cmad = s.ibw.r(iom::CMAD);
   View<lay::SurfA> wg = s.wingd.sub(surf::A);
