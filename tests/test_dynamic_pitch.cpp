@@ -246,3 +246,31 @@ GTEST_TEST(DynamicPitch, TransonicBlendWithEqualEndSlopesHasNoValue) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// At a transonic Mach number without the transonic aerodynamic centre (the
+// moment step not run) the subsonic method forms no CLQ or CMQ, and at a
+// supersonic one without the supersonic surface record none of CLQ to CMAD,
+// rather than numbers made of the missing words.
+GTEST_TEST(DynamicPitch, MissingRegimeRecordsGiveNoValues) {
+  for (float mach : {0.9f, 1.5f}) {
+    arrow_wing(mach, 0.0f);
+    testing_subsonic::set_angles({0.0f, 2.0f});
+    State& s = st();
+    s.iwing.set(iom::CLA, 0.05f);
+    s.whaero.sub(whaero::C).set(whaero::XAC, 0.6f);
+    s.whaero.sub(whaero::C).set(whaero::DCMDCL, -0.1f);
+    s.wingi.set(surfi::CLAMO, 0.1f);
+    M43O53();
+    if (mach > 1.0f) {
+      M44O54();
+      M54O66();
+    }
+    for (auto a : {iom::CLQ, iom::CMQ, iom::CLAD, iom::CMAD}) EXPECT_EQ(s.iwing.r(a), UNUSED) << mach;
+  }
+}
+
+}  // namespace
+}  // namespace veldor

@@ -77,7 +77,8 @@ void nose_cylinder() {
                                   : UNUSED;
   in.xcg = s.syntss.r(syntss::XCG);
   in.cref = s.option.r(option::CBARR);
-  if (is_marker(in.area) || is_marker(in.length) || is_marker(in.centroid)) return;
+  if (is_marker(in.area) || is_marker(in.length) || is_marker(in.centroid) || is_marker(in.xcg))
+    return;
   const NoseCylinder o = nose_cylinder_derivatives(in);
   s.ibody.set(iom::CLQ, o.clq);
   s.ibody.set(iom::CMQ, o.cmq);

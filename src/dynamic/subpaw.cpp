@@ -45,13 +45,20 @@ SubsonicPitchOut subsonic_pitch(const SubsonicPitchIn& in, const char* routid) {
   float xq = -in.arm * in.cref / in.ce;
   float xl = -in.arm_static * in.cref / in.ce;
   float xa = in.xac_root;
-  if (in.transonic) xl = (in.xac_tr * in.cr - in.x_cg_surface) / in.ce;
+  if (is_marker(in.arm)) xq = UNUSED;
+  if (is_marker(in.arm_static)) xl = UNUSED;
+  if (in.transonic)
+    xl = is_marker(in.xac_tr) ? UNUSED : (in.xac_tr * in.cr - in.x_cg_surface) / in.ce;
   if (in.exper && in.cla != 0.0f && !is_marker(in.cla) && !is_marker(in.cma))
     xl = -(in.cma / in.cla) * in.cref / in.ce;
-  if (in.transonic) xq = (in.xac_tr_cref * in.cref - in.xcge) / in.ce;
+  if (in.transonic)
+    xq = is_marker(in.xac_tr_cref) ? UNUSED : (in.xac_tr_cref * in.cref - in.xcge) / in.ce;
 
-  const float cla_sec = in.transonic ? in.clamo
-                                     : in.section_slope * std::sqrt(std::fabs(1.0f - in.mach1 * in.mach1));
+  const float cla_sec =
+      in.transonic ? in.clamo
+      : is_marker(in.section_slope)
+          ? UNUSED
+          : in.section_slope * std::sqrt(std::fabs(1.0f - in.mach1 * in.mach1));
   const float ce_cref = in.ce / in.cref;
   const float k = in.se * in.ce / (in.sref * in.cref);
   const bool have_cla = !is_marker(in.cla);
@@ -60,7 +67,7 @@ SubsonicPitchOut subsonic_pitch(const SubsonicPitchIn& in, const char* routid) {
 
   // Pitch damping at Mach 0, then at the Mach number of the method.
   const float a = in.aspect, c4 = in.cos4, t4 = in.tan4;
-  if (!is_marker(cla_sec) && !is_marker(xq)) {
+  if (!is_marker(cla_sec) && !is_marker(xq) && !(in.transonic && is_marker(in.mach_fb))) {
     const float cmq0 = -0.7f * cla_sec * c4 *
                        (a * (2.0f * xq * xq + 0.5f * xq) / (a + 2.0f * c4) +
                         a * a * a * t4 * t4 / (24.0f * (a + 6.0f * c4)) + 0.125f) *

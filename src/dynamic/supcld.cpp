@@ -42,7 +42,7 @@ constexpr Chart1 fig_7_1_4_1_7c{"7.1.4.1-7", "SUPCLD",
 
 float supersonic_clad(const SupersonicSurface& s, SupersonicWork& w, const char* routid) {
   const float tan_le = s.tan_le == 0.0f ? 1.0e-5f : s.tan_le;
-  if (!(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
+  if (is_marker(s.beta) || !(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
       !(tan_le > 0.0f) || !(s.mach > 1.0f))
     return UNUSED;
   const float cot = 1.0f / tan_le;

@@ -32,7 +32,7 @@ constexpr Chart1 fig_7_1_4_2_9b{"7.1.4.2-9", "SUPCMD",
 float supersonic_cmad(const SupersonicSurface& s, float clad, SupersonicWork& w,
                       const char* routid) {
   const float tan_le = s.tan_le == 0.0f ? 1.0e-5f : s.tan_le;
-  if (!(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
+  if (is_marker(s.beta) || !(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
       !(tan_le > 0.0f) || !(s.mach > 1.0f))
     return UNUSED;
   const float cot = 1.0f / tan_le;

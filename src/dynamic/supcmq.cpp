@@ -50,7 +50,7 @@ float supersonic_cmq(const SupersonicSurface& s, const SupersonicCmqIn& in, Supe
                      const char* routid) {
   if (!s.straight) return UNUSED;
   const float tan_le = s.tan_le == 0.0f ? 1.0e-5f : s.tan_le;
-  if (!(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
+  if (is_marker(s.beta) || !(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
       !(tan_le > 0.0f))
     return UNUSED;
   // Slope per radian: the supersonic record's, or at transonic Mach the

@@ -45,7 +45,7 @@ constexpr Chart1 fig_x9_b{"7.1.1.1-8X9B", "SUPPAW",
 float supersonic_clq(const SupersonicSurface& s, bool transonic, SupersonicWork& w,
                      const char* routid) {
   const float tan_le = s.tan_le == 0.0f ? 1.0e-5f : s.tan_le;
-  if (!(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
+  if (is_marker(s.beta) || !(s.beta > 0.0f) || !(s.aspect > 0.0f) || !(s.cref > 0.0f) || !(s.sref > 0.0f) ||
       !(tan_le > 0.0f))
     return UNUSED;
   const float cot = 1.0f / tan_le;
