@@ -38,10 +38,10 @@ inline WordSpan input_block(int surface) {
 inline WordSpan surface_record(int surface) {
   State& s = st();
   switch (surface) {
-    case 1: return s.wingi.span();
-    case 2: return s.hti.span();
+    case 1: return s.wingi;
+    case 2: return s.hti;
     case 3: return s.vti.sub(0, vti::VF);
-    default: return s.vti.from(vti::VF);
+    default: return s.vti.sub(vti::VF);
   }
 }
 

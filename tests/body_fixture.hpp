@@ -17,7 +17,7 @@ inline constexpr float kPi = 3.1415927f;
 inline void body_condition(float m, float rn, std::initializer_list<float> al) {
   testing_subsonic::fresh_records();
   State& s = st();
-  for (WordSpan w : {s.ibody.span()}) w.fill(1, w.size() - 1, UNUSED);
+  s.ibody.fill(iom::BIG_ROWS, UNUSED);
   s.units.open_scratch(6);
   s.units.open_scratch(12);
   testing_subsonic::set_mach(m);

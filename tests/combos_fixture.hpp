@@ -168,7 +168,7 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
   d.set(bdata::ALIW, 0.0f);
   d.set(bdata::COSIW, 1.0f);
   d.set(bdata::ZACW, -0.5f);
-  WordSpan body = s.ibody.span();
+  WordSpan body = s.ibody;
   for (int i = 0; i < n; ++i) {
     const float a = s.flgtcd.r(flgtcd::ALSCHD + i), ar = a / RAD;
     const float cl = 0.004f * a, cd = 0.02f + 0.0004f * a * a;
@@ -182,15 +182,15 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
     d.set(bdata::CNSIN + static_cast<std::size_t>(i), 0.0004f * a * a);
   }
 
-  set_surface(s.wingd.span(), s.wingi.span(), s.iwing.span(), kWing, n);
-  work_areas(s.iwing.span(), whaero::C, whaero::D, 0.3f, kWing, n);
+  set_surface(s.wingd, s.wingi, s.iwing, kWing, n);
+  work_areas(s.iwing, whaero::C, whaero::D, 0.3f, kWing, n);
   d.set(bdata::BWING, 2.0f * (kWing.sspn - kWing.sspne));
   d.set(bdata::XMACW, s.syntss.r(syntss::XW) + s.wingd.r(surf::XMACQC));
   s.wingi.set(surfi::DWASH, 1.0f);
   s.wingi.set(surfi::SSPNDD, UNUSED);
   // Wing-tail geometry: the tail 1 ft above the wing root chord, 9 ft behind
   // its trailing edge.
-  WordSpan g = s.wingd.span();
+  Surfdata& g = s.wingd;
   g.set(surf::ZWHT, 1.0f);
   g.set(surf::XWHT, 9.0f);
   g.set(surf::ANGWHT, std::atan(1.0f / 9.0f));
@@ -198,10 +198,10 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
   if (!tail) return;
 
   s.flolog.seti(flolog::LHT, 1);
-  set_surface(s.htdata.span(), s.hti.span(), s.iht.span(), kTail, n);
-  work_areas(s.iht.span(), whaero::CHT, whaero::DHT, 0.28f, kTail, n);
+  set_surface(s.htdata, s.hti, s.iht, kTail, n);
+  work_areas(s.iht, whaero::CHT, whaero::DHT, 0.28f, kTail, n);
   s.flolog.seti(flolog::LVTPLN, 1);
-  s.whaero.set(whaero::DVT + whaero::CD0, 0.0015f);
+  s.whaero.sub(whaero::DVT).set(whaero::CD0, 0.0015f);
   for (int i = 0; i < n; ++i) s.ivt.set(iom::CD + i, 0.0015f);
 }
 

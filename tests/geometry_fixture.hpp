@@ -30,7 +30,7 @@ struct Plan {
 
 // Stores a planform as the namelist reader does: the inputs, and the sweep
 // degrees in the surface record g.
-inline void give(WordSpan g, WordSpan p, const Plan& pl) {
+inline void give(View<lay::SurfA> g, View<lay::SurfI> p, const Plan& pl) {
   p.set(surfi::CHRDR, pl.chrdr);
   p.set(surfi::CHRDBP, pl.chrdbp);
   p.set(surfi::CHRDTP, pl.chrdtp);
@@ -43,12 +43,12 @@ inline void give(WordSpan g, WordSpan p, const Plan& pl) {
   p.set(surfi::XOVC, pl.xovc);
   p.set(surfi::XOVCO, pl.xovco);
   p.set(surfi::ARCL, 3.0f);
-  g.set(surf::SAVSIR, pl.savsi);
-  g.set(surf::SAVSOR, pl.savso);
-  g.set(surf::SWAUX, 0.0f);
+  g.angle(surf::SAVSIR).set_deg(pl.savsi);
+  g.angle(surf::SAVSOR).set_deg(pl.savso);
+  g.angle(surf::SWAUX).set_deg(0.0f);
 }
 
-inline float deg(WordSpan g, std::size_t r) { return g.r(r + angrec::DEG); }
-inline float tn(WordSpan g, std::size_t r) { return g.r(r + angrec::TAN); }
+inline float deg(CView<lay::SurfA> g, Ang<lay::SurfA> r) { return g.angle(r).deg(); }
+inline float tn(CView<lay::SurfA> g, Ang<lay::SurfA> r) { return g.angle(r).tan(); }
 
 }  // namespace veldor::testing

@@ -47,15 +47,15 @@ inline void fresh_case() {
   s.overly.seti(overly::IFAIR, 1);
   s.flolog.seti(flolog::LSUBS, 1);
   s.wingd.fill(0, Surfdata::size - 1, UNUSED);
-  s.wingi.fill(0, Wingi::size - 1, UNUSED);
-  s.flapin.fill(0, Flapin::size - 1, UNUSED);
-  s.supwh.fill(0, Supwh::size - 1, UNUSED);
-  for (WordSpan b : {s.ibody.span(), s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span(),
-                     s.ibw.span(), s.ibh.span(), s.ibv.span(), s.ibwh.span(), s.ibwv.span(),
-                     s.ibwhv.span()})
-    b.fill(1, b.size() - 1, UNUSED);
-  s.ipower.fill(1, Ipower::size - 1, UNUSED);
-  s.idwash.fill(1, Idwash::size - 1, UNUSED);
+  s.wingi.fill_all(UNUSED);
+  s.flapin.fill_all(UNUSED);
+  s.supwh.fill_all(UNUSED);
+  s.ibody.fill(iom::BIG_ROWS, UNUSED);
+  s.iwing.fill(iom::BIG_ROWS, UNUSED);
+  for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
+    b->fill(iom::ROWS, UNUSED);
+  s.ipower.fill(ipower::ROWS, UNUSED);
+  s.idwash.fill(idwash::ROWS, UNUSED);
 }
 
 // The case title, one character per word.

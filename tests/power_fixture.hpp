@@ -70,14 +70,14 @@ inline void configuration(bool tail, std::initializer_list<float> angles = {-4, 
   s.syntss.set(syntss::XH, 30.0f);
   s.syntss.set(syntss::ZH, 2.0f);
   s.syntss.set(syntss::ALIH, 0.0f);
-  set_planform(s.wingi.span(), 4.0f, 16.0f, 18.0f, 8.0f, 10.0f);
-  s.wingd.set(surf::SAVSIR, 10.0f);
+  set_planform(s.wingi, 4.0f, 16.0f, 18.0f, 8.0f, 10.0f);
+  s.wingd.angle(surf::SAVSIR).set_deg(10.0f);
   s.flolog.seti(flolog::LWING, 1);
   s.flolog.seti(flolog::LBODY, 1);
   s.flolog.seti(flolog::LSUBS, 1);
   if (tail) {
-    set_planform(s.hti.span(), 2.0f, 5.0f, 6.0f, 3.0f, 15.0f);
-    s.htdata.set(surf::SAVSIR, 15.0f);
+    set_planform(s.hti, 2.0f, 5.0f, 6.0f, 3.0f, 15.0f);
+    s.htdata.angle(surf::SAVSIR).set_deg(15.0f);
     s.flolog.seti(flolog::LHT, 1);
   }
   M02O02();

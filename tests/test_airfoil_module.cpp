@@ -78,7 +78,7 @@ GTEST_TEST(AirfoilModule, DesignationCardFillsTheOpenWords) {
   s.wingi.set(surfi::CLMAX + 1, 1.7f);
   s.wingi.set(surfi::CLMAX + 3, 9.0f);      // beyond NMACH: untouched
   M50O62();
-  WordSpan r = s.wingi.span();
+  Wingi& r = s.wingi;
   EXPECT_EQ(r.r(surfi::TOVC), 0.1f);
   EXPECT_EQ(r.r(surfi::CLMAX + 1), 1.7f);
   EXPECT_EQ(r.r(surfi::CLMAX + 3), 9.0f);
@@ -116,7 +116,7 @@ GTEST_TEST(AirfoilModule, FlatFiveDigitMeanLineIsNotCambered) {
     give_card(1, card);
     give_mach({0.3f}, {2e6f});
     M50O62();
-    WordSpan r = st().wingi.span();
+    Wingi& r = st().wingi;
     EXPECT_FALSE(r.lval(surfi::CAMBER)) << card;
     EXPECT_EQ(r.r(surfi::YCM), 0.0f) << card;
     EXPECT_NEAR(r.r(surfi::CM0), 0.0f, 1e-5f) << card;
@@ -128,7 +128,7 @@ GTEST_TEST(AirfoilModule, NotStraightTaperedGetsOneUniformSection) {
   give_planform(2, "DOUB");
   give_card(2, "NACA H 4 0012");
   M50O62();
-  WordSpan r = st().hti.span();
+  Hti& r = st().hti;
   EXPECT_NE(count_of(listing(), "0*** WARNING *** H.T. NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED."),
             0);
   EXPECT_EQ(r.r(surfi::LERO), r.r(surfi::LERI));
@@ -146,7 +146,7 @@ GTEST_TEST(AirfoilModule, VentralFinUsesItsOwnWords) {
   give_card(4, "NACA F 4 0009");
   M50O62();
   State& s = st();
-  EXPECT_NEAR(s.vti.r(vti::VF_TOVC), 2 * yt4(0.09, 0.3), 1e-6);
+  EXPECT_NEAR(s.vti.sub(vti::VF).r(surfi::TOVC), 2 * yt4(0.09, 0.3), 1e-6);
   EXPECT_EQ(s.vti.r(surfi::TOVC), UNUSED);
   EXPECT_EQ(count_of(listing(), "VENTRAL FIN SECTION DEFINITION"), 1);
 }
@@ -166,7 +166,7 @@ GTEST_TEST(AirfoilModule, UserCoordinatesWinOverTheCard) {
   std::string out = listing();
   EXPECT_EQ(count_of(out, "USER DEFINED WING SECTION"), 1);
   EXPECT_EQ(count_of(out, "NACA 2412"), 0);
-  WordSpan r = st().wingi.span();
+  Wingi& r = st().wingi;
   EXPECT_FALSE(r.lval(surfi::CAMBER));  // always the module's flag
   EXPECT_EQ(r.r(surfi::YCM), UNUSED);   // a mean line that never rises
   EXPECT_NEAR(r.r(surfi::TOVC), 2 * yt4(0.1, 0.3), 1e-6);
@@ -185,7 +185,7 @@ GTEST_TEST(AirfoilModule, UserSectionMatchesItsDesignationTwin) {
   give_2412_points(1, 50);
   give_mach({0.4f}, {3e6f});
   M50O62();
-  WordSpan r = st().wingi.span();
+  Wingi& r = st().wingi;
   struct Tol {
     std::size_t w;
     float tol;
@@ -210,7 +210,7 @@ GTEST_TEST(AirfoilModule, MaximaAreTheLargestRiseNotTheLast) {
   std::vector<float> thick = {0, 0.06f, 0.08f, 0.1f, 0.12f, 0.09f, 0.05f, 0.06f, 0.07f, 0.03f, 0};
   give_points(1, 2.0f, x, mean, thick);
   M50O62();
-  WordSpan r = st().wingi.span();
+  Wingi& r = st().wingi;
   EXPECT_FLOAT_EQ(r.r(surfi::YCM), 0.03f);
   EXPECT_FLOAT_EQ(r.r(surfi::TOVC), 0.12f);
   EXPECT_FLOAT_EQ(r.r(surfi::XOVC), 0.3f);

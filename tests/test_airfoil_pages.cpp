@@ -96,7 +96,7 @@ GTEST_TEST(SectionPages, SectionCharacteristicsPageOf0012) {
   give_mach({0.3f, 0.9f}, {1e6f, 1e6f});
   M50O62();
   auto lines = listing_lines();
-  WordSpan r = st().wingi.span();
+  Wingi& r = st().wingi;
   double dy = 100 * (yt4(0.12, 0.06) - (yt4(0.12, 0.001) + yt4(0.12, 0.002)) / 2);
   const std::vector<std::string> expect = {
       "1" + blanks(29) + kBanner + blanks(4),

@@ -48,12 +48,12 @@ GTEST_TEST(CaseChecks, BodyMethodAndAspectRatioClasses) {
     s.wingi.set(surfi::ARCL, a[0]);
     s.hti.set(surfi::ARCL, a[0]);
     s.vti.set(surfi::ARCL, a[0]);
-    s.vti.set(vti::VF_ARCL, a[0]);
+    s.vti.sub(vti::VF).set(surfi::ARCL, a[0]);
     CHECK();
     EXPECT_EQ(s.wingi.r(surfi::ARCL), a[1]) << a[0];
     EXPECT_EQ(s.hti.r(surfi::ARCL), a[1]) << a[0];
     EXPECT_EQ(s.vti.r(surfi::ARCL), a[1]) << a[0];
-    EXPECT_EQ(s.vti.r(vti::VF_ARCL), a[1]) << a[0];
+    EXPECT_EQ(s.vti.sub(vti::VF).r(surfi::ARCL), a[1]) << a[0];
   }
 }
 

@@ -107,10 +107,10 @@ GTEST_TEST(PageOrder, SelectionTableOfTheCaseChecks) {
     s.ipower.seti(iom::SELECT, c.power);
     for (const std::string& n : c.selected) {
       const std::pair<const char*, WordSpan> blocks[] = {
-          {"B", s.ibody.span()}, {"W", s.iwing.span()}, {"H", s.iht.span()},
-          {"V", s.ivt.span()},   {"F", s.ivf.span()},   {"BW", s.ibw.span()},
-          {"BH", s.ibh.span()},  {"BV", s.ibv.span()},  {"BWH", s.ibwh.span()},
-          {"BWV", s.ibwv.span()}, {"BWHV", s.ibwhv.span()}};
+          {"B", s.ibody}, {"W", s.iwing}, {"H", s.iht},
+          {"V", s.ivt},   {"F", s.ivf},   {"BW", s.ibw},
+          {"BH", s.ibh},  {"BV", s.ibv},  {"BWH", s.ibwh},
+          {"BWV", s.ibwv}, {"BWHV", s.ibwhv}};
       for (auto [name, b] : blocks)
         if (n == name) select({b});
     }
@@ -137,7 +137,7 @@ GTEST_TEST(PageOrder, TailOnTablesStopAtTheLastValidDownwashAngle) {
     s.flolog.seti(flolog::LSUBS, !c.super);
     s.flolog.seti(flolog::LSUPER, c.super);
     set_given({true, true, true, false, false});
-    select({s.ibwh.span()});
+    select({s.ibwh});
     s.idwash.seti(iom::SELECT, 1);
     s.wingi.set(surfi::DWASH, 1.0f);
     s.supdw.seti(supdw::NDWROW, c.valid);
@@ -197,7 +197,7 @@ GTEST_TEST(CoefficientPages, WholeWingBodyPage) {
   State& s = st();
   set_title("SMALL WING-BODY DECK");
   set_given({true, true, false, false, false});
-  select({s.ibw.span()});
+  select({s.ibw});
   s.flgtcd.set(flgtcd::WT, 12000.0f);
   auto rows = [&s](std::size_t array, std::initializer_list<float> v) {
     std::size_t i = 0;

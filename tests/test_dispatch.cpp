@@ -139,7 +139,7 @@ GTEST_TEST(Dispatcher, FlagsAndSurfaceRecordsOfTheCondition) {
       EXPECT_EQ(d->r(surf::RNNUB), 2.5e6f);
     }
     EXPECT_EQ(s.vtdata.sub(vtdata::VT).r(surf::RNNUB), 2.5e6f);
-    EXPECT_EQ(s.vtdata.r(vtdata::VF + surf::RNNUB), 2.5e6f);
+    EXPECT_EQ(s.vtdata.sub(vtdata::VF).r(surf::RNNUB), 2.5e6f);
   }
   // The trim flag follows the TRIM card for the high-lift pass.
   route(0.3f, TRIM);

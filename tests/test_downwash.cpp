@@ -26,14 +26,14 @@ GTEST_TEST(Downwash, ClosedFormSlope) {
   downwash_case({-2.0f, 0.0f, 4.0f, 8.0f, 12.0f}, 2.0f);
   const State& s = st();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 9);
-  const WordSpan g = st().wingd.span();
+  Surfdata& g = st().wingd;
   const double a = g.r(surf::AREXP), taper = g.r(surf::TAPEXP);
   const double ka = 1 / a - 1 / (1 + std::pow(a, 1.7));
   const double kl = (10 - 3 * taper) / 7;
   // Tail length between the mean-aerodynamic-chord quarter points.
   const double lh = (20.0 + st().htdata.r(surf::XMACQC)) - (9.0 + g.r(surf::XMACQC));
   const double kh = (1 - 1.0 / (2 * kWing.sspne)) / std::cbrt(lh / kWing.sspne);
-  const double slope = 4.44 * std::pow(std::sqrt(g.r(surf::SWC4 + 3)) * ka * kl * kh, 1.19);
+  const double slope = 4.44 * std::pow(std::sqrt(g.angle(surf::SWC4).cos()) * ka * kl * kh, 1.19);
   for (int i = 0; i < 5; ++i) {
     EXPECT_NEAR(s.idwash.r(idwash::DEODA + i), slope, 1e-5) << i;
     // The plain integral from the zero-lift angle: no correction ratio.
@@ -76,19 +76,19 @@ GTEST_TEST(DynamicPressure, FreeStreamOutsideTheWakeAndItsDeficitOnTheCentreLine
   // A tail 30 degrees above the wing's plane lies outside the wake.
   s.idwash.set(idwash::EPSLON, 0.0f);
   s.idwash.set(idwash::EPSLON + 1, 0.0f);
-  DYPRLS(0.01f, 9.0f, 2.0f, Reals(s.iwing.from(iom::CL), 2), 4.0f, 30.0f / RAD, Reals(al),
+  DYPRLS(0.01f, 9.0f, 2.0f, Reals(s.iwing, iom::CL, 2), 4.0f, 30.0f / RAD, Reals(al),
          MutReals(q), 2, 0);
   EXPECT_EQ(q[0], 1.0f);
   EXPECT_EQ(q[1], 1.0f);
   // A downwash that turns the wake onto the tail (the experimental angle
   // equal to the local angle, the tail in the wing's plane): the full deficit.
   s.idwash.set(idwash::EPSLON + 1, 4.0f);
-  DYPRLS(0.01f, 9.0f, 2.0f, Reals(s.iwing.from(iom::CL), 2), 4.0f, 0.0f, Reals(al),
+  DYPRLS(0.01f, 9.0f, 2.0f, Reals(s.iwing, iom::CL, 2), 4.0f, 0.0f, Reals(al),
          MutReals(q), 2, 1);
   const float c = 0.01f * s.option.r(option::SREF) / s.wingd.r(surf::SEXP);
   EXPECT_NEAR(q[1], 1.0f - 2.42f * std::sqrt(c) / (4.5f + 0.3f), 1e-6f);
   // No wake at all: the free stream.
-  DYPRLS(0.0f, 9.0f, 2.0f, Reals(s.iwing.from(iom::CL), 2), 4.0f, 0.0f, Reals(al), MutReals(q), 2,
+  DYPRLS(0.0f, 9.0f, 2.0f, Reals(s.iwing, iom::CL, 2), 4.0f, 0.0f, Reals(al), MutReals(q), 2,
          1);
   EXPECT_EQ(q[1], 1.0f);
 }

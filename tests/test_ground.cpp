@@ -52,7 +52,7 @@ GTEST_TEST(GroundEffect, EveryHeightAndDeflectionStartsFromFreeAir) {
   State& s = st();
   EXPECT_EQ(s.overly.ival(overly::IPASS), 3);
   EXPECT_EQ(s.overly.ival(overly::IFAIR), 3);
-  const auto last = words(s.ibw.span(), 1, 140);
+  const auto last = words(s.ibw, 1, 140);
   // Four page sets, heights inside deflections.
   const std::string out = listing();
   std::vector<std::string> heads;
@@ -67,13 +67,13 @@ GTEST_TEST(GroundEffect, EveryHeightAndDeflectionStartsFromFreeAir) {
   setup();
   ground(5.0f, 1, 1);
   ground(20.0f, 2, 2);
-  EXPECT_EQ(words(s.ibw.span(), 1, 140), last);
+  EXPECT_EQ(words(s.ibw, 1, 140), last);
   ground(20.0f, 2, 1);
   EXPECT_NE(s.ibw.r(iom::CL + 2), last[20 + 2]);
   // Repeating a height gives the same values: nothing accumulates.
-  const auto again = words(s.ibw.span(), 1, 140);
+  const auto again = words(s.ibw, 1, 140);
   ground(20.0f, 2, 1);
-  EXPECT_EQ(words(s.ibw.span(), 1, 140), again);
+  EXPECT_EQ(words(s.ibw, 1, 140), again);
 }
 
 GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
@@ -138,7 +138,7 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
     configuration(tail);
     free_air(tail);
     State& s = st();
-    const auto bw = words(s.ibw.span(), 1, 140);
+    const auto bw = words(s.ibw, 1, 140);
     ground(0.5f, 1, 1);
     for (Block* b : {&s.ibw, &s.ibwh}) {
       if (b == &s.ibwh && !tail) continue;
@@ -189,7 +189,7 @@ GTEST_TEST(GroundEffect, SingleAngleAndZeroSlopesStayFinite) {
     s.flapin.set(flapin::DELTA, 30.0f);
     ground(3.0f, 1, 1);
     for (Block* b : {&s.ibw, &s.ibwh})
-      for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
         EXPECT_TRUE(std::isfinite(b->r(w))) << tail << " " << w;
     // One angle: the lift curve has one point, so the lift is unchanged.
     EXPECT_FLOAT_EQ(s.ibw.r(iom::CL), 0.08f * 6.0f);
@@ -230,7 +230,7 @@ GTEST_TEST(GroundEffect, FarFromTheGroundTheTailSeesFreeAirDownwash) {
   configuration(true);
   free_air(true);
   State& s = st();
-  const auto bw = words(s.ibw.span(), iom::CL, 5), bwh = words(s.ibwh.span(), iom::CL, 5);
+  const auto bw = words(s.ibw, iom::CL, 5), bwh = words(s.ibwh, iom::CL, 5);
   ground(1.0e5f, 1, 1);
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_NEAR(s.supwh.r(60 + i), 0.0, 1e-4) << i;

@@ -46,15 +46,15 @@ struct Layout {
 const float kX[] = {0, 1, 3, 6, 10, 14, 18, 21, 24};
 const float kR[] = {0, 0.8f, 1.4f, 1.8f, 1.9f, 1.8f, 1.3f, 0.8f, 0.4f};
 
-void plan(WordSpan g, WordSpan in, const Plan& p) {
+void plan(View<lay::SurfA> g, View<lay::SurfI> in, const Plan& p) {
   give(g, in, {p.cr, UNUSED, p.ct, p.sspn, p.sspne, UNUSED, p.sle, 0, 0});
-  in[surfi::TYPE].set_text("STRA");
+  in.set_text(surfi::TYPE, "STRA");
 }
 
 // The lift the method reads: CL of the surface at its local angle with the
 // given slope per degree, 3 % less at Mach 0, and the combination's CL 10 %
 // above the surface's.
-void lift(WordSpan g, WordSpan r, WordSpan c, float slope, float incidence) {
+void lift(View<lay::Surf> g, View<lay::Block> r, View<lay::Block> c, float slope, float incidence) {
   const int n = st().overly.ival(overly::NALPHI);
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -106,15 +106,15 @@ void build(const Layout& L) {
   flag(flolog::LTVTPN, L.twin);
   if (L.wing && L.wsspnop > 0) {
     const Plan& w = L.w;
-    give(s.wingd.span(), s.wingi.span(),
+    give(s.wingd, s.wingi,
          {w.cr, L.wcb, w.ct, w.sspn, w.sspne, L.wsspnop, w.sle, L.wsleo, 0});
     s.wingi[surfi::TYPE].set_text("CRAN");
   } else if (L.wing) {
-    plan(s.wingd.span(), s.wingi.span(), L.w);
+    plan(s.wingd, s.wingi, L.w);
   }
-  if (L.ht) plan(s.htdata.span(), s.hti.span(), L.h);
-  if (L.vt) plan(s.vtdata.sub(vtdata::VT, 195), s.vti.span(), L.v);
-  if (L.vf) plan(s.vtdata.sub(vtdata::VF, 195), s.vti.from(vti::VF), L.f);
+  if (L.ht) plan(s.htdata, s.hti, L.h);
+  if (L.vt) plan(s.vtdata.sub(vtdata::VT), s.vti, L.v);
+  if (L.vf) plan(s.vtdata.sub(vtdata::VF), s.vti.sub(vti::VF), L.f);
   if (L.body) {
     s.bodyi.set(bodyi::NX, 9.0f);
     for (std::size_t k = 0; k < 9; ++k) {
@@ -138,14 +138,14 @@ void build(const Layout& L) {
     g->set(surf::CLASEC, 0.1f);
   }
   s.vti.set(surfi::CLALPA, 0.095f);
-  s.vti.set(vti::VF_CLALPA, 0.09f);
+  s.vti.sub(vti::VF).set(surfi::CLALPA, 0.09f);
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
     b->fill(1, Block::size - 1, UNUSED);
   for (BigBlock* b : {&s.ibody, &s.iwing}) b->fill(1, BigBlock::size - 1, UNUSED);
   s.whaero.fill(0, Whaero::size - 1, UNUSED);
   s.sbeta.fill(0, Sbeta::size - 1, UNUSED);
-  if (L.wing) lift(s.wingd.span(), s.iwing.span(), s.ibw.span(), 0.08f, L.aliw);
-  if (L.ht) lift(s.htdata.span(), s.iht.span(), s.ibh.span(), 0.06f, L.alih);
+  if (L.wing) lift(s.wingd, s.iwing, s.ibw, 0.08f, L.aliw);
+  if (L.ht) lift(s.htdata, s.iht, s.ibh, 0.06f, L.alih);
   if (L.body) {
     for (int i = 0; i < n; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
@@ -244,7 +244,7 @@ GTEST_TEST(LateralSurface, TailYawingMomentLeverIsInItsOwnChords) {
     State& s = st();
     const float cbarr = c == 0 ? 5.0f : 2.0f;
     s.option.set(option::CBARR, cbarr);
-    s.whaero.set(whaero::CHT + 6, -12.0f / cbarr);  // centre 12 behind the reference
+    s.whaero.sub(whaero::CHT).set(whaero::DCMDCL, -12.0f / cbarr);  // centre 12 behind the reference
     run();
     for (std::size_t k = 0; k < 4; ++k) cnb[c][k] = s.iht.r(iom::CNB + k);
   }
@@ -289,10 +289,10 @@ GTEST_TEST(LateralSurface, ChartsReadAtGivenPoints) {
     L.mach = c.mcos / std::cos(c.l2 / static_cast<float>(kRad));
     build(L);
     State& s = st();
-    WordSpan g = s.wingd.span();
+    Surfdata& g = s.wingd;
     g.set(surf::ARTHEO, c.a);
     g.set(surf::TAPTHE, c.taper);
-    g.set(surf::SWC2I, c.l2);
+    g.angle(surf::SWC2I).set_deg(c.l2);
     g.set(surf::SWC2I + 3, std::cos(c.l2 / static_cast<float>(kRad)));
     run();
     EXPECT_NEAR(wset().r(c.word), c.want, 1e-4f * std::fabs(c.want) + 1e-9f)
@@ -526,7 +526,7 @@ GTEST_TEST(LateralPanel, SidewashFactorUsesOnlyGivenComponents) {
     if (c.wing) {
       const double sw = s.wingd.r(surf::STHEO), sv = s.vtdata.sub(vtdata::VT).r(surf::STHEO);
       const double zw = L.w.cr / 4 * std::sin(L.aliw / kRad) - L.zw, dmax = 2 * 1.9;
-      want += 3.06 * (sv / sw) / (1 + s.wingd.r(surf::SWC4 + 3)) + 0.4 * zw / dmax +
+      want += 3.06 * (sv / sw) / (1 + s.wingd.angle(surf::SWC4).cos()) + 0.4 * zw / dmax +
               0.009 * s.wingd.r(surf::ARTHEO);
     }
     EXPECT_NEAR(wset().r(sbeta::SIDEW), want, 1e-5) << c.body << c.wing;
@@ -610,7 +610,7 @@ GTEST_TEST(LateralPanel, EndPlateOfTheHorizontalTail) {
     }
     EXPECT_EQ(h.r(sbeta::KENDP), 0.0f);
     EXPECT_FLOAT_EQ(h.r(sbeta::AREFF),
-                    st().vtdata.r(vtdata::VF + surf::ARTHEO) * h.r(sbeta::KBODYV));
+                    st().vtdata.sub(vtdata::VF).r(surf::ARTHEO) * h.r(sbeta::KBODYV));
   }
 }
 
@@ -715,7 +715,7 @@ GTEST_TEST(LateralConfigurations, TransonicKeepsOnlyTheBodyTerms) {
   const State& s = st();
   EXPECT_FLOAT_EQ(s.ibw.r(iom::CYB), cyb);
   EXPECT_FLOAT_EQ(s.ibh.r(iom::CNB), cnb);
-  for (std::size_t w : {iom::CYB, iom::CNB}) {
+  for (Arr<lay::Iom, 20> w : {iom::CYB, iom::CNB}) {
     EXPECT_EQ(s.iwing.r(w), UNUSED);
     for (const Block* r : {&s.iht, &s.ivt, &s.ivf, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
       EXPECT_EQ(r->r(w), UNUSED);

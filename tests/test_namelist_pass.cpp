@@ -92,12 +92,12 @@ GTEST_TEST(NamelistPass, SettlesTheInputs) {
        [] { EXPECT_EQ(st().error.ival(error::IRUN), 0); }},
       {"sweeps into the geometry record", {" $WGPLNF SAVSI=30.,SAVSO=10. $END"},
        [] {
-         EXPECT_EQ(st().wingd.r(surf::SAVSIR), 30.0f);
-         EXPECT_EQ(st().wingd.r(surf::SAVSOR), 10.0f);
-         EXPECT_EQ(st().wingd.r(surf::SWAUX), 0.0f);
+         EXPECT_EQ(st().wingd.angle(surf::SAVSIR).deg(), 30.0f);
+         EXPECT_EQ(st().wingd.angle(surf::SAVSOR).deg(), 10.0f);
+         EXPECT_EQ(st().wingd.angle(surf::SWAUX).deg(), 0.0f);
        }},
       {"ventral-fin sweeps", {" $VFPLNF SAVSI=45. $END"},
-       [] { EXPECT_EQ(st().vtdata.r(vtdata::VF + surf::SAVSIR), 45.0f); }},
+       [] { EXPECT_EQ(st().vtdata.sub(vtdata::VF).angle(surf::SAVSIR).deg(), 45.0f); }},
       {"SYNTHS copies into the body record", {" $SYNTHS XCG=4.,XW=3.,ZW=1.,ALIW=2.,ZCG=-1. $END"},
        [] {
          EXPECT_EQ(st().bdata.r(bdata::XCG), 4.0f);
@@ -109,7 +109,7 @@ GTEST_TEST(NamelistPass, SettlesTheInputs) {
          EXPECT_TRUE(st().wingi[surfi::TYPE].is_text("STRA"));
          EXPECT_TRUE(st().hti[surfi::TYPE].is_text("DOUB"));
          EXPECT_TRUE(st().vti[surfi::TYPE].is_text("CURV"));
-         EXPECT_TRUE(st().vti[vti::VF_TYPE].is_text("CRAN"));
+         EXPECT_TRUE(st().vti.sub(vti::VF)[surfi::TYPE].is_text("CRAN"));
        }},
       {"TYPE outside 1 to 4 takes code 1", {" $WGPLNF TYPE=7. $END", " $HTPLNF TYPE=6. $END", " $VTPLNF TYPE=0.2 $END",
                                             " $VFPLNF TYPE=4.7 $END"},
@@ -117,7 +117,7 @@ GTEST_TEST(NamelistPass, SettlesTheInputs) {
          EXPECT_TRUE(st().wingi[surfi::TYPE].is_text("STRA"));
          EXPECT_TRUE(st().hti[surfi::TYPE].is_text("STRA"));
          EXPECT_TRUE(st().vti[surfi::TYPE].is_text("STRA"));
-         EXPECT_TRUE(st().vti[vti::VF_TYPE].is_text("STRA"));
+         EXPECT_TRUE(st().vti.sub(vti::VF)[surfi::TYPE].is_text("STRA"));
        }},
       {"ASYFLP after SYMFLP", {" $SYMFLP NDELTA=2.,DELTA=5.,10.,CHRDFI=1. $END", " $ASYFLP NDELTA=1.,DELTAL=3. $END"},
        [] {
@@ -215,13 +215,13 @@ std::vector<std::uint32_t> input_words() {
   add(s.option.span());
   add(s.syntss.span());
   add(s.bodyi.span());
-  add(s.wingi.span());
-  add(s.hti.span());
-  add(s.vti.span());
+  add(s.wingi);
+  add(s.hti);
+  add(s.vti);
   add(s.power.span());
   add(s.flapin.span());
-  add(s.wingd.span());
-  add(s.htdata.span());
+  add(s.wingd);
+  add(s.htdata);
   add(s.vtdata.span());
   add(s.bdata.span());
   return w;

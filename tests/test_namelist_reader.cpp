@@ -114,7 +114,7 @@ GTEST_TEST(NamelistReader, AssignmentForms) {
        }},
       {"ventral-fin words", nlkind::VFSCHR, {" $VFSCHR ALPHA0=2. $END"},
        [] {
-         EXPECT_EQ(st().vti.r(vti::VF_ALPHA0), 2.0f);
+         EXPECT_EQ(st().vti.sub(vti::VF).r(surfi::ALPHA0), 2.0f);
          EXPECT_EQ(st().vti.r(surfi::ALPHA0), UNUSED);
        }},
       {"another namelist's group is passed over", nlkind::FLTCON,

@@ -19,20 +19,21 @@ using namespace veldor::testing;
 namespace {
 
 void give_wing(const Plan& pl) {
-  give(st().wingd.span(), st().wingi.span(), pl);
+  give(st().wingd, st().wingi, pl);
   st().flolog.seti(flolog::LWING, 1);
 }
 
 // SETUP1 and WTGEOM of the wing.
-WordSpan wing_geometry(const Plan& pl) {
+Surfdata& wing_geometry(const Plan& pl) {
   give_wing(pl);
   SETUP1();
-  WTGEOM(st().wingd.span(), st().wingi.span());
-  return st().wingd.span();
+  WTGEOM(st().wingd, st().wingi);
+  return st().wingd;
 }
 
-void expect_same_record(WordSpan g, std::size_t a, std::size_t b) {
-  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(g[a + k].bits, g[b + k].bits) << a << " " << k;
+void expect_same_record(CView<lay::SurfA> g, Ang<lay::SurfA> a, Ang<lay::SurfA> b) {
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(g.angle(a).word(k).bits, g.angle(b).word(k).bits) << a.first() << " " << k;
 }
 
 // A planform described by its chord and leading edge along the semi-span,
@@ -66,7 +67,7 @@ Integrals integrate(const Strip& s, double y0, double y1, double ybreak) {
 GTEST_TEST(Planform, TrapezoidClosedForms) {
   fresh_case();
   // Root 10, tip 4, semi-span 15, exposed from 2 outboard, LE sweep 30.
-  const WordSpan g = wing_geometry({10, UNUSED, 4, 15, 13, UNUSED, 30, 0, 0});
+  Surfdata& g = wing_geometry({10, UNUSED, 4, 15, 13, UNUSED, 30, 0, 0});
   const double l = 0.4, cr = 10, s = 15, tle = std::tan(30 * kPi / 180);
   const double cre = 10 * (0.4 + 0.6 * 13.0 / 15.0), le = 4 / cre;
   EXPECT_EQ(st().wingi.r(surfi::CHRDBP), 4.0f);
@@ -101,7 +102,7 @@ GTEST_TEST(Planform, TrapezoidClosedForms) {
   // Sweep at any chord fraction from the leading-edge sweep:
   // tan = tan(LE) - n (c_r - c_t) / s.
   EXPECT_NEAR(deg(g, surf::SWLE), 30.0, 1e-4);
-  const std::size_t lines[] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI, surf::SWTMI};
+  const Ang<lay::SurfA> lines[] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI, surf::SWTMI};
   const double n[] = {0, 0.25, 0.5, 1.0, 0.3};
   for (int k = 0; k < 5; ++k) {
     const double t = tle - n[k] * (cr - 4) / s;
@@ -110,20 +111,21 @@ GTEST_TEST(Planform, TrapezoidClosedForms) {
   }
   // One panel: the combined records are the inboard ones; the outboard ones
   // are the zero angle except the copy of SAVSO at CHSTAT.
-  for (std::size_t k = 0; k < 4; ++k) expect_same_record(g, surf::SWLE + 6 * k, surf::SWLEI + 6 * k);
-  expect_same_record(g, surf::SWTM, surf::SWTMI);
-  for (std::size_t r : {surf::SWLEO, surf::SWC4O, surf::SWTEO, surf::SWTMO}) {
+  const Ang<lay::SurfA> comb[] = {surf::SWLE, surf::SWC4, surf::SWC2, surf::SWTE, surf::SWTM};
+  const Ang<lay::SurfA> inb[] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI, surf::SWTMI};
+  for (std::size_t k = 0; k < 5; ++k) expect_same_record(g, comb[k], inb[k]);
+  for (Ang<lay::SurfA> r : {surf::SWLEO, surf::SWC4O, surf::SWTEO, surf::SWTMO}) {
     EXPECT_EQ(deg(g, r), 0.0f);
-    EXPECT_EQ(g.r(r + angrec::COS), 1.0f);
+    EXPECT_EQ(g.angle(r).cos(), 1.0f);
   }
 }
 
 GTEST_TEST(Planform, GivenChordLineKeepsTheInputSweepRecord) {
-  const std::size_t inb[] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI};
+  const Ang<lay::SurfA> inb[] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI};
   const float chstat[] = {0.0f, 0.25f, 0.5f, 1.0f};
   for (int k = 0; k < 4; ++k) {
     fresh_case();
-    const WordSpan g = wing_geometry({8, UNUSED, 2, 12, 12, UNUSED, 40, 0, chstat[k] + 5e-7f});
+    Surfdata& g = wing_geometry({8, UNUSED, 2, 12, 12, UNUSED, 40, 0, chstat[k] + 5e-7f});
     expect_same_record(g, inb[k], surf::SAVSIR);
     // The leading edge follows from the given line: tan(LE) = tan(given) + n k.
     const double kk = (8.0 - 2.0) / 12.0;
@@ -136,7 +138,7 @@ GTEST_TEST(Planform, CrankedWingAgainstIntegratedChords) {
   // y = 8 of semi-span 16; body side at y = 2.
   fresh_case();
   const Plan pl{12, 5, 2, 16, 14, 8, 50, 30, 0};
-  const WordSpan g = wing_geometry(pl);
+  Surfdata& g = wing_geometry(pl);
   const double ti = std::tan(50 * kPi / 180), to = std::tan(30 * kPi / 180), yb = 8;
   Strip w{[&](double y) { return y < yb ? 12 - 7 * y / yb : 5 - 3 * (y - yb) / 8; },
           [&](double y) { return y < yb ? ti * y : ti * yb + to * (y - yb); }};
@@ -173,12 +175,12 @@ GTEST_TEST(Planform, CrankedWingAgainstIntegratedChords) {
   EXPECT_NEAR(tn(g, surf::SWTEO), to - 3.0 / 8.0, 1e-5);
   const double ci = std::cos(50 * kPi / 180), co = std::cos(30 * kPi / 180);
   const double sin_ = g.r(surf::SEXIN), sout = g.r(surf::SOUTB);
-  EXPECT_NEAR(g.r(surf::SWLE + angrec::COS), (sin_ * ci + sout * co) / (sin_ + sout), 1e-5);
+  EXPECT_NEAR(g.angle(surf::SWLE).cos(), (sin_ * ci + sout * co) / (sin_ + sout), 1e-5);
 }
 
 GTEST_TEST(Planform, ForwardSweptPanelsGetPositiveCombinedSweep) {
   fresh_case();
-  const WordSpan g = wing_geometry({12, 5, 2, 16, 14, 8, -40, -20, 0});
+  Surfdata& g = wing_geometry({12, 5, 2, 16, 14, 8, -40, -20, 0});
   EXPECT_LT(deg(g, surf::SWLEI), 0.0f);
   EXPECT_LT(deg(g, surf::SWLEO), 0.0f);
   EXPECT_GT(deg(g, surf::SWLE), 0.0f);
@@ -187,7 +189,7 @@ GTEST_TEST(Planform, ForwardSweptPanelsGetPositiveCombinedSweep) {
 
 GTEST_TEST(Planform, PointedBreakHasUnitOutboardTaper) {
   fresh_case();
-  const WordSpan g = wing_geometry({12, 0, 3, 16, 14, 8, 50, 30, 0});
+  Surfdata& g = wing_geometry({12, 0, 3, 16, 14, 8, 50, 30, 0});
   EXPECT_EQ(g.r(surf::TAPOUT), 1.0f);
   EXPECT_TRUE(std::isfinite(g.r(surf::EQAR)));
 }
@@ -205,11 +207,11 @@ GTEST_TEST(Planform, ExposedPanelsMatchTheOutlineOutboardOfTheBody) {
                         {{12, 5, 2, 16, 14, 8, 50, 30, 0}, {10.25f, 5, 2, 14, 14, 8, 50, 30, 0}}};
   for (const Case& c : cases) {
     fresh_case();
-    const WordSpan g = wing_geometry(c.body);
-    give(st().htdata.span(), st().hti.span(), c.alone);
+    Surfdata& g = wing_geometry(c.body);
+    give(st().htdata, st().hti, c.alone);
     SETUP1();
-    const WordSpan h = st().htdata.span();
-    WTGEOM(h, st().hti.span());
+    Surfdata& h = st().htdata;
+    WTGEOM(h, st().hti);
     EXPECT_NEAR(g.r(surf::SEXP), h.r(surf::STHEO), 1e-3);
     EXPECT_NEAR(g.r(surf::AREXP), h.r(surf::ARTHEO), 1e-5);
     EXPECT_NEAR(g.r(surf::MACEXP), h.r(surf::MACTHE), 1e-5);
@@ -218,7 +220,7 @@ GTEST_TEST(Planform, ExposedPanelsMatchTheOutlineOutboardOfTheBody) {
     EXPECT_NEAR(g.r(surf::XCENEX) - g.r(surf::MACEXP) / 2, h.r(surf::XMACLE), 1e-5);
     EXPECT_NEAR(g.r(surf::CHRDRE), h.r(surf::CHRDRE), 1e-5);
     EXPECT_LT(g.r(surf::SEXP), g.r(surf::STHEO));
-    for (std::size_t r : {surf::SWLE, surf::SWC4, surf::SWC2, surf::SWTE})
+    for (Ang<lay::SurfA> r : {surf::SWLE, surf::SWC4, surf::SWC2, surf::SWTE})
       EXPECT_NEAR(deg(g, r), deg(h, r), 1e-3);
   }
 }
@@ -231,9 +233,9 @@ GTEST_TEST(Planform, ClassLimitFromTheTaperChart) {
   const Case cases[] = {{0.35f, 0.463f, 0}, {1.2f, 0.0f, 1}, {0.0f, 0.0f, 0}, {0.2f, 0.47f, 0}};
   for (const Case& c : cases) {
     fresh_case();
-    const WordSpan g = st().wingd.span();
+    Surfdata& g = st().wingd;
     g.set(surf::TAPEXP, c.taper);
-    g.set(surf::SWLE, 60.0f);
+    g.angle(surf::SWLE).set_deg(60.0f);
     g.set(surf::ARCL, 3.0f);
     ARCLSS(g);
     EXPECT_NEAR(g.r(surf::C1TAPR), c.c1, 1e-6) << c.taper;
@@ -254,8 +256,8 @@ GTEST_TEST(Planform, SetUpCompletesSweepRecordsAndLocalAngles) {
   s.bdata.set(bdata::ALBOFF, 0.5f);
   s.wingi.set(surfi::XOVC, 0.4f);
   SETUP1();
-  EXPECT_NEAR(deg(s.wingd.span(), surf::SAVSIR), 30.0f, 1e-4);
-  EXPECT_NEAR(s.wingd.r(surf::SAVSIR + angrec::SIN), 0.5f, 1e-6);
+  EXPECT_NEAR(deg(s.wingd, surf::SAVSIR), 30.0f, 1e-4);
+  EXPECT_NEAR(s.wingd.angle(surf::SAVSIR).sin(), 0.5f, 1e-6);
   EXPECT_EQ(s.wingd.r(surf::XOVC), 0.4f);
   EXPECT_EQ(s.wingd.r(surf::ALOCAL + 19), 21.0f);
   EXPECT_EQ(s.htdata.r(surf::ALOCAL + 3), 2.0f);
@@ -291,7 +293,7 @@ GTEST_TEST(Planform, DegeneratePlanformsStopTheCaseWithAMessage) {
     s.flolog.seti(flolog::LBODY, 1);
     // The tail carries the bad planform; the wing is sound.
     give_wing({10, UNUSED, 4, 15, 13, UNUSED, 30, 0, 0});
-    give(s.htdata.span(), s.hti.span(), c.pl);
+    give(s.htdata, s.hti, c.pl);
     s.flolog.seti(flolog::LHT, 1);
     M02O02();
     const auto& lines = s.units.records(kListing);

@@ -45,10 +45,10 @@ void propeller(bool tail, float n = 1.0f) {
   s.wingd.set(surf::ALPH0, -2.0f);
   s.wingd.set(surf::CD0SRF, 0.007f);
   s.iwing.set(iom::CLA, 0.075f);
-  s.whaero.set(whaero::D + 9, 0.003f);
+  s.whaero.sub(whaero::D).set(whaero::CF, 0.003f);
   for (std::size_t i = 0; i < 5; ++i) {
     const float cl = s.iwing.r(iom::CL + i);
-    s.whaero.set(whaero::D + whaero::CDL + i, 0.05f * cl * cl);
+    s.whaero.sub(whaero::D).set(whaero::CDL + i, 0.05f * cl * cl);
   }
   if (tail)
     for (std::size_t i = 0; i < 5; ++i) s.wbhcal.set(wbhcal::CLTB + i, 0.012f * alpha(i));
@@ -80,7 +80,7 @@ GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
     // N THSTCP sin(alpha) among them.
     for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_NEAR(s.powr.r(i), n * tc * std::sin(alpha(i) * M_PI / 180), 1e-6);
-      for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
         EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w;
       const double a = alpha(i) * M_PI / 180;
       EXPECT_NEAR(s.ipower.r(iom::CN + i),
@@ -121,9 +121,9 @@ GTEST_TEST(PropellerPower, TwinEnginesOutboardOfTheBreak) {
     s.wingi.set(surfi::SSPNOP, 6.0f);
     s.wingi.set(surfi::CHRDBP, 5.0f);
     s.wingi.set(surfi::SAVSO, 30.0f);
-    s.wingd.set(surf::SAVSOR, 30.0f);
+    s.wingd.angle(surf::SAVSOR).set_deg(30.0f);
     M02O02();
-    s.whaero.set(whaero::D + 11, 0.005f);
+    s.whaero.sub(whaero::D).set(whaero::CFO, 0.005f);
     s.power.set(power::YP, yp);
     s.flgtcd.set(flgtcd::NALPHA, 0.0f);  // the immersion of the condition only
     PRPWEF();
@@ -149,7 +149,7 @@ GTEST_TEST(PropellerPower, SlipstreamMissingTheWingImmersesNothing) {
     for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_EQ(s.powr.r(42 + i), 0.0f);
       EXPECT_EQ(s.powr.r(62 + i), 0.0f);
-      for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
         EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << n << " " << w << " " << i;
     }
   }
@@ -193,7 +193,7 @@ GTEST_TEST(PropellerPower, ZeroWingLiftGivesNoInducedDragRatio) {
   propeller(false);
   State& s = st();
   s.iwing.set(iom::CL + 1, 0.0f);
-  s.whaero.set(whaero::D + whaero::CDL + 1, 0.002f);
+  s.whaero.sub(whaero::D).set(whaero::CDL + 1, 0.002f);
   s.flgtcd.set(flgtcd::NALPHA, 2.0f);  // the zero-lift angle is the last one computed
   M13O15();
   EXPECT_EQ(s.powr.r(253), 0.0f);
@@ -274,7 +274,7 @@ GTEST_TEST(JetPower, TailOnTheJetAxisInTheFarField) {
   EXPECT_EQ(s.powr.r(55), 0.0f);
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(s.powr.r(72 + i), 0.0f);
-    for (std::size_t w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+    for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
       EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w << " " << i;
   }
   EXPECT_NE(listing().find("0*** WARNING *** THE HORIZONTAL TAIL LIES ON THE JET AXIS, "

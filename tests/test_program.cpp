@@ -308,7 +308,7 @@ GTEST_TEST(Resets, InitzeStartValues) {
   State& s = st();
   EXPECT_EQ(s.wingi.r(surfi::SAVSI), 0.0f);
   EXPECT_EQ(s.wingi.r(surfi::SAVSO), 0.0f);
-  EXPECT_EQ(s.vti.r(vti::VF_SAVSI), 0.0f);
+  EXPECT_EQ(s.vti.sub(vti::VF).r(surfi::SAVSI), 0.0f);
   EXPECT_EQ(s.wingi.r(surfi::SSPN), UNUSED);
   EXPECT_TRUE(s.syntss.lval(syntss::VERTUP));
   EXPECT_FALSE(s.power.lval(power::BLF));

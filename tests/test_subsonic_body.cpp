@@ -27,7 +27,7 @@ double spheroid_k2_minus_k1(double f) {
 
 bool finite_block(std::size_t n) {
   const BigBlock& r = st().ibody;
-  for (std::size_t base : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+  for (Arr<lay::Iom, 20> base : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
     for (std::size_t i = 0; i < n; ++i)
       if (!std::isfinite(r.r(base + i)) || r.r(base + i) == UNUSED) return false;
   return true;

@@ -19,7 +19,7 @@ void case_with(bool body, const char* wing_type, bool tail) {
   p.mach = 0.3f;
   p.type = wing_type;
   if (wing_type) {
-    set_surface(s.wingd.span(), s.wingi.span(), p);
+    set_surface(s.wingd, s.wingi, p);
     s.flolog.seti(flolog::LWING, 1);
   }
   if (tail) {
@@ -27,7 +27,7 @@ void case_with(bool body, const char* wing_type, bool tail) {
     t.mach = 0.3f;
     t.a = 4.0f;
     t.sexp = 25.0f;
-    set_surface(s.htdata.span(), s.hti.span(), t);
+    set_surface(s.htdata, s.hti, t);
     s.flolog.seti(flolog::LHT, 1);
   }
   if (body) s.flolog.seti(flolog::LBODY, 1);
@@ -69,7 +69,7 @@ GTEST_TEST(SubsonicDriver, ComputesTheGivenSurfacesAndFillsItsOwnWords) {
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XACCG), -xac);
   // Section data of the Mach index are copied for absent surfaces too.
   EXPECT_EQ(st().vtdata.sub(vtdata::VT).r(surf::CLASEC), UNUSED);
-  EXPECT_EQ(st().vtdata.r(vtdata::VF + surf::CLMSEC), UNUSED);
+  EXPECT_EQ(st().vtdata.sub(vtdata::VF).r(surf::CLMSEC), UNUSED);
 }
 
 GTEST_TEST(SubsonicDriver, FairingPassReturnsBeforeTheDynamicPass) {

@@ -92,16 +92,16 @@ using golden::expected;
 GTEST_TEST(SubsonicPages, WingAlonePage) {
   small_case(false);
   State& s = st();
-  CLMCH0(s.wingd.span(), s.wingd.from(surf::PARTB), s.wingi.r(surfi::CLALPA),
+  CLMCH0(s.wingd, s.wingd.sub(surf::B), s.wingi.r(surfi::CLALPA),
          s.wingi.r(surfi::CLMAX), s.wingi.r(surfi::CLMAXL), s.wingi.r(surfi::CLAMO),
-         s.iwing.span(), 0);
+         s.iwing, 0);
   s.overly.seti(overly::IPASS, 1);
   M51O63();
-  run_condition(s.iwing.span());
+  run_condition(s.iwing);
   // The slope is the lifting-line value of the planform (A = 8, section slope
   // 0.1 per degree at Mach 0.3) and the zero-lift drag that of its skin friction.
   const double beta = std::sqrt(0.91), a = 8.0, kk = 2 * M_PI * a / (0.1 * 180 / M_PI);
-  const double tc2 = s.wingd.r(surf::SWC2 + 4);
+  const double tc2 = s.wingd.angle(surf::SWC2).tan();
   const double cla = 2 * M_PI * a / (2 + std::sqrt(kk * kk * (1 + tc2 * tc2 / (beta * beta)) + 4));
   EXPECT_NEAR(s.iwing.r(iom::CLA), cla * M_PI / 180, 1e-6);
   compare(expected("wing_alone_page.txt"));
@@ -111,11 +111,11 @@ GTEST_TEST(SubsonicPages, TailAlonePage) {
   small_case(true);
   State& s = st();
   s.option.set(option::CBARR, 5.0f);
-  CLMCH0(s.htdata.span(), s.htdata.from(surf::PARTB), s.hti.r(surfi::CLALPA),
-         s.hti.r(surfi::CLMAX), s.hti.r(surfi::CLMAXL), s.hti.r(surfi::CLAMO), s.iht.span(), 1);
+  CLMCH0(s.htdata, s.htdata.sub(surf::B), s.hti.r(surfi::CLALPA),
+         s.hti.r(surfi::CLMAX), s.hti.r(surfi::CLMAXL), s.hti.r(surfi::CLAMO), s.iht, 1);
   s.overly.seti(overly::IPASS, 1);
   M51O63();
-  run_condition(s.iht.span());
+  run_condition(s.iht);
   compare(expected("tail_alone_page.txt"));
 }
 

@@ -20,7 +20,7 @@ BigBlock& R() { return st().iwing; }
 void wing(const Planform& p) {
   fresh_records();
   set_mach(p.mach);
-  set_surface(W().span(), st().wingi.span(), p);
+  set_surface(W(), st().wingi, p);
   st().flolog.seti(flolog::LWING, 1);
 }
 
@@ -56,7 +56,7 @@ GTEST_TEST(SubsonicLift, SlopeOfStraightTaperedWingIsTheLiftingLineRelation) {
     wing(q);
     set_angles({0.0f});
     M15O17();
-    const double want = closed_form(c.a, W().r(surf::SWC2 + 4), c.mach, c.cla) * c.sexp / 100.0;
+    const double want = closed_form(c.a, W().angle(surf::SWC2).tan(), c.mach, c.cla) * c.sexp / 100.0;
     EXPECT_NEAR(R().r(iom::CLA), want, 2.0e-6 + 1.0e-5 * want) << "A " << c.a << " sweep " << c.le;
   }
   // The closed form of the example with a section slope of 0.1 per degree.
@@ -117,10 +117,10 @@ GTEST_TEST(SubsonicMoment, UnsweptLeadingEdgeKeepsItsZeroTangentInTheRecord) {
   Planform p;
   p.a = 2.0f;  // low aspect ratio: the aerodynamic centre from the charts
   wing(p);
-  ASSERT_EQ(W().r(surf::SWLE + 4), 0.0f);
+  ASSERT_EQ(W().angle(surf::SWLE).tan(), 0.0f);
   run_wing({0, 5, 10});
-  EXPECT_EQ(W().r(surf::SWLE + 4), 0.0f);
-  EXPECT_EQ(W().r(surf::SWLEI + 4), 0.0f);
+  EXPECT_EQ(W().angle(surf::SWLE).tan(), 0.0f);
+  EXPECT_EQ(W().angle(surf::SWLEI).tan(), 0.0f);
   EXPECT_FLOAT_EQ(st().whaero.r(8), 2.0f * 1.0e-4f);  // the substitute served the step
 }
 
@@ -188,8 +188,8 @@ GTEST_TEST(SubsonicMoment, LowAspectRatioCentreOfPressureIsEvenInTheAngle) {
   M15O17();
   M03O03();
   ASSERT_LE(W().r(surf::AREXP), 6.0f / W().r(surf::C1COSL));
-  CMALPH(W().span(), W().from(surf::PARTB), st().whaero.sub(0, 51), st().wingi.span(),
-         R().span());
+  CMALPH(W(), W().sub(surf::B), st().whaero.sub(whaero::C), st().wingi,
+         R());
   const float cm0 = st().whaero.r(4);
   for (int i = 0; i < 5; ++i) {
     const float neg = (R().r(iom::CM + i) - cm0) / R().r(iom::CN + i);
@@ -227,7 +227,7 @@ GTEST_TEST(SubsonicLiftCurve, RightAngleOfAttackGivesNoInfiniteOrUndefinedValue)
     p.le = type[0] == 'S' ? 0.0f : 50.0f;
     wing(p);
     run_wing({0, 10, 45, 90});
-    for (std::size_t q : {iom::CL, iom::CD, iom::CN, iom::CA, iom::CM, iom::CLA, iom::CMA})
+    for (Arr<lay::Iom, 20> q : {iom::CL, iom::CD, iom::CN, iom::CA, iom::CM, iom::CLA, iom::CMA})
       for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(finite_or_marker(R().r(q + i))) << type << " word " << q + i;
   }
@@ -253,7 +253,7 @@ GTEST_TEST(SubsonicLiftCurve, CrankedPlanformWithUnsweptInboardEdgeHasNoLiftCurv
   p.a = 3.0f;
   wing(p);
   run_wing({0, 5, 10, 20});
-  for (std::size_t q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+  for (Arr<lay::Iom, 20> q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(finite_or_marker(R().r(q + i))) << "word " << q + i;
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(R().r(iom::CL + i), NOTAPL) << i;
@@ -287,8 +287,8 @@ GTEST_TEST(SubsonicMoment, SlopesOfACurveWithoutValuesAreNotApplicable) {
   M15O17();
   M03O03();
   ASSERT_EQ(R().r(iom::CD + 3), NOTAPL);
-  CMALPH(W().span(), W().from(surf::PARTB), st().whaero.sub(0, 51), st().wingi.span(),
-         R().span());
+  CMALPH(W(), W().sub(surf::B), st().whaero.sub(whaero::C), st().wingi,
+         R());
   ASSERT_EQ(R().r(iom::CM + 3), NOTAPL);
   M31O37();
   EXPECT_EQ(R().r(iom::CMA + 2), NOTAPL);
@@ -305,7 +305,7 @@ GTEST_TEST(SubsonicLiftCurve, ZeroMarginToMaximumLiftIsNotApplicable) {
   M15O17();
   W().set(surf::ALCLMX, W().r(surf::ALZERO));
   W().set(surf::CLMXSF, 0.0f);
-  LIFTCF(W().span(), W().from(surf::PARTB), st().wingi.span(), R().span());
+  LIFTCF(W(), W().sub(surf::B), st().wingi, R());
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(R().r(iom::CL + i), NOTAPL);
     EXPECT_EQ(R().r(iom::CN + i), NOTAPL);
@@ -337,7 +337,7 @@ GTEST_TEST(SubsonicVertical, FirstRowHoldsTheZeroLiftDrag) {
   Planform p;
   p.a = 1.5f;
   p.sexp = 30.0f;
-  set_surface(st().vtdata.sub(0, 195), st().vti.span(), p);
+  set_surface(st().vtdata.sub(0, 195), st().vti, p);
   st().flolog.seti(flolog::LVTPLN, 1);
   M08O10();
   EXPECT_GT(st().ivt.r(iom::CD), 0.0f);
@@ -345,15 +345,15 @@ GTEST_TEST(SubsonicVertical, FirstRowHoldsTheZeroLiftDrag) {
   EXPECT_EQ(st().ivt.r(iom::CD), st().whaero.r(231));
   EXPECT_EQ(st().ivf.r(iom::CD), UNUSED);  // no fin: its drag was not computed
   for (Block* b : {&st().ivt, &st().ivf}) {
-    for (std::size_t q : {iom::CL, iom::CM, iom::CN, iom::CLA, iom::CMA}) EXPECT_EQ(b->r(q), 0.0f);
-    for (std::size_t q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+    for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CN, iom::CLA, iom::CMA}) EXPECT_EQ(b->r(q), 0.0f);
+    for (Arr<lay::Iom, 20> q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
       for (int i = 1; i < 3; ++i) EXPECT_EQ(b->r(q + i), NOTCMP);
   }
   // The panel drag is the wing's zero-lift drag of the same planform.
   fresh_records();
   set_mach(0.3f);
   set_angles({0});
-  set_surface(W().span(), st().wingi.span(), p);
+  set_surface(W(), st().wingi, p);
   st().option.set(option::SREF, 100.0f);
   M15O17();
   M03O03();
@@ -368,7 +368,7 @@ GTEST_TEST(SubsonicZeroMach, PassKeepsTheMachZeroLiftCurve) {
     set_angles({0, 4, 8});
     st().flolog.seti(flolog::LTRANS, transonic);
     Wingi& in = st().wingi;
-    CLMCH0(W().span(), W().from(surf::PARTB), 0.1f, 1.2f, 1.5f, 0.09f, R().span(), 0);
+    CLMCH0(W(), W().sub(surf::B), 0.1f, 1.2f, 1.5f, 0.09f, R(), 0);
     EXPECT_EQ(W().r(surf::CMACH), 0.0f);
     EXPECT_EQ(W().r(surf::BETA), 1.0f);
     EXPECT_EQ(W().r(surf::CLASEC), transonic ? 0.09f : 0.1f);

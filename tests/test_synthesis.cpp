@@ -20,7 +20,7 @@ using namespace veldor::testing;
 namespace {
 
 // A one-panel planform with the sweep given at the leading edge.
-void trapezoid(WordSpan g, WordSpan p, float cr, float ct, float sspn, float sspne, float sle) {
+void trapezoid(View<lay::SurfA> g, View<lay::SurfI> p, float cr, float ct, float sspn, float sspne, float sle) {
   give(g, p, {cr, UNUSED, ct, sspn, sspne, UNUSED, sle, 0, 0});
 }
 
@@ -28,8 +28,8 @@ void trapezoid(WordSpan g, WordSpan p, float cr, float ct, float sspn, float ssp
 // swept 40, body of half-width 1; the SYNTHS positions.
 void wing_body_tail() {
   State& s = st();
-  trapezoid(s.wingd.span(), s.wingi.span(), 10, 4, 15, 13, 30);
-  trapezoid(s.htdata.span(), s.hti.span(), 5, 2, 6, 5, 40);
+  trapezoid(s.wingd, s.wingi, 10, 4, 15, 13, 30);
+  trapezoid(s.htdata, s.hti, 5, 2, 6, 5, 40);
   for (std::size_t f : {flolog::LWING, flolog::LHT, flolog::LBODY}) s.flolog.seti(f, 1);
   Syntss& y = s.syntss;
   y.set(syntss::XCG, 22.0f);
@@ -120,15 +120,15 @@ GTEST_TEST(Synthesis, ExposedExtentOfACrankedWingUsesTheInboardEdge) {
   fresh_case();
   wing_body_tail();
   State& s = st();
-  WordSpan p = s.wingi.span();
+  Wingi& p = s.wingi;
   p.set(surfi::CHRDR, 12.0f);
   p.set(surfi::CHRDBP, 5.0f);
   p.set(surfi::CHRDTP, 2.0f);
   p.set(surfi::SSPN, 16.0f);
   p.set(surfi::SSPNE, 14.0f);
   p.set(surfi::SSPNOP, 8.0f);
-  s.wingd.set(surf::SAVSIR, 50.0f);
-  s.wingd.set(surf::SAVSOR, 30.0f);
+  s.wingd.angle(surf::SAVSIR).set_deg(50.0f);
+  s.wingd.angle(surf::SAVSOR).set_deg(30.0f);
   M02O02();
   const double ti = std::tan(50 * kDeg), to = std::tan(30 * kDeg);
   const double tip_te = 8 * ti + 8 * to + 2, break_te = 8 * ti + 5, root_te = 2 * ti + 10.25;
@@ -207,9 +207,9 @@ GTEST_TEST(Synthesis, TailWithoutWingGetsItsCentreOfGravityDistance) {
 GTEST_TEST(Synthesis, VerticalPanelsAreOneSided) {
   fresh_case();
   State& s = st();
-  trapezoid(s.vtdata.sub(vtdata::VT, 195), s.vti.span(), 6, 3, 5, 5, 35);
-  trapezoid(s.vtdata.sub(vtdata::VF, 195), s.vti.from(vti::VF_CHRDTP), 4, 2, 2, 2, 45);
-  s.vti.set(vti::VF_ARCL, 3.0f);
+  trapezoid(s.vtdata.sub(vtdata::VT), s.vti, 6, 3, 5, 5, 35);
+  trapezoid(s.vtdata.sub(vtdata::VF), s.vti.sub(vti::VF), 4, 2, 2, 2, 45);
+  s.vti.sub(vti::VF).set(surfi::ARCL, 3.0f);
   s.flolog.seti(flolog::LVTPLN, 1);
   s.flolog.seti(flolog::LVFPLN, 1);
   s.syntss.set(syntss::ZV, 1.5f);
@@ -268,12 +268,12 @@ GTEST_TEST(Synthesis, UnsweptLineOfATaperedWing) {
   State& s = st();
   // Leading edge 20 degrees back, chords 10 -> 2 over 15: the sweep changes
   // sign between the half chord and the trailing edge.
-  trapezoid(s.wingd.span(), s.wingi.span(), 10, 2, 15, 13, 20);
+  trapezoid(s.wingd, s.wingi, 10, 2, 15, 13, 20);
   M02O02();
   const float x = s.wingd.r(surf::XCUNSW);
   const double n = std::tan(20 * kDeg) / (8.0 / 15);  // where tan(sweep) = 0
-  EXPECT_LT(s.wingd.r(surf::SWTE), 0.0f);
-  EXPECT_GT(s.wingd.r(surf::SWC2), 0.0f);
+  EXPECT_LT(s.wingd.angle(surf::SWTE).deg(), 0.0f);
+  EXPECT_GT(s.wingd.angle(surf::SWC2).deg(), 0.0f);
   EXPECT_GT(x, 0.5f);
   EXPECT_LT(x, 1.0f);
   EXPECT_NEAR(x, n, 0.01);
@@ -285,9 +285,9 @@ GTEST_TEST(Synthesis, EverySurfaceOfAWingBodyTailFinLayoutIsFilled) {
   fresh_case();
   wing_body_tail();
   State& s = st();
-  give(s.wingd.span(), s.wingi.span(), {12, 5, 2, 16, 14, 8, 50, 30, 0.25f});
-  trapezoid(s.vtdata.sub(vtdata::VT, 195), s.vti.span(), 6, 3, 5, 4.5f, 35);
-  trapezoid(s.vtdata.sub(vtdata::VF, 195), s.vti.from(vti::VF_CHRDTP), 4, 2, 2, 2, 45);
+  give(s.wingd, s.wingi, {12, 5, 2, 16, 14, 8, 50, 30, 0.25f});
+  trapezoid(s.vtdata.sub(vtdata::VT), s.vti, 6, 3, 5, 4.5f, 35);
+  trapezoid(s.vtdata.sub(vtdata::VF), s.vti.sub(vti::VF), 4, 2, 2, 2, 45);
   s.flolog.seti(flolog::LVTPLN, 1);
   s.flolog.seti(flolog::LVFPLN, 1);
   s.syntss.set(syntss::ZV, 1.0f);
@@ -303,17 +303,17 @@ GTEST_TEST(Synthesis, EverySurfaceOfAWingBodyTailFinLayoutIsFilled) {
     EXPECT_NE(g.r(w), UNUSED) << what << " word " << w;
     EXPECT_TRUE(std::isfinite(g.r(w))) << what << " word " << w;
   };
-  const std::pair<WordSpan, const char*> all[] = {{s.wingd.span(), "wing"},
-                                                  {s.htdata.span(), "tail"},
-                                                  {s.vtdata.sub(vtdata::VT, 195), "fin"},
-                                                  {s.vtdata.sub(vtdata::VF, 195), "ventral"}};
+  const std::pair<WordSpan, const char*> all[] = {{s.wingd, "wing"},
+                                                  {s.htdata, "tail"},
+                                                  {s.vtdata.sub(vtdata::VT), "fin"},
+                                                  {s.vtdata.sub(vtdata::VF), "ventral"}};
   for (const auto& [g, what] : all)
     for (std::size_t w : words) filled(g, w, what);
   for (std::size_t w : {surf::EQCR, surf::EQAREA, surf::EQAR, surf::EQTAP, surf::XCUNSW,
                         surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE, surf::XWHT,
                         surf::XWTHT.first(), surf::XWTHT + 1, surf::XCGEXP})
-    filled(s.wingd.span(), w, "wing");
-  filled(s.htdata.span(), surf::XCGEXP, "tail");
+    filled(s.wingd, w, "wing");
+  filled(s.htdata, surf::XCGEXP, "tail");
   for (std::size_t w : {bdata::XLEWB, bdata::XCGWB, bdata::ZWAX, bdata::SINIW, bdata::COSIW,
                         bdata::TANIW, bdata::BWING})
     filled(s.bdata.span(), w, "body");

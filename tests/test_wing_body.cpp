@@ -42,7 +42,7 @@ GTEST_TEST(WingBody, LiftIsTheFactoredSurfacePlusTheBody) {
   // The lift curve is straight: every slope is its slope.
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(s.ibw.r(iom::CLA + i), 1.45f * kWing.cla + 0.004f, 1e-5f);
   // Below 6 degrees no body vortex acts.
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.whwb.r(whwb::IVW + i - 1), 0.0f);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.whwb.sub(whwb::FACTW).r(whwb::IV + i - 1), 0.0f);
 }
 
 GTEST_TEST(WingBody, DragFromInterferenceScaledZeroLiftDragsOrExperimentalComponents) {
@@ -80,7 +80,7 @@ GTEST_TEST(WingBody, RegressionDragWhereItsRowsExist) {
   EXPECT_FLOAT_EQ(s.ibw.r(iom::CD), cd0);  // no drag due to lift at zero angle
   const float interference = cd0 + 0.0004f + kWing.k * s.iwing.r(iom::CL + 2) * s.iwing.r(iom::CL + 2);
   EXPECT_NE(s.ibw.r(iom::CD + 2), interference);
-  for (std::size_t q : {iom::CD, iom::CN, iom::CA}) EXPECT_EQ(s.ibw.r(q + 3), NOTCMP);
+  for (Arr<lay::Iom, 20> q : {iom::CD, iom::CN, iom::CA}) EXPECT_EQ(s.ibw.r(q + 3), NOTCMP);
   EXPECT_NE(s.ibw.r(iom::CN + 2), NOTCMP);
   // The zero-lift moment regression applies to the same wing.
   EXPECT_NE(w(whwb::WB, 15), 0.0f);
@@ -128,10 +128,10 @@ GTEST_TEST(WingBody, BodyLiftCentreIsFairedByAQuarterEllipse) {
     return w(whwb::WB, 13);
   };
   wing_body_case({0.0f, 4.0f}, false);
-  const WordSpan g = st().wingd.span();
+  Surfdata& g = st().wingd;
   const float a = g.r(surf::AREXP);
-  const float xl = 0.5f * a * 1.5f * g.r(surf::SWLE + 4) / 4.0f;
-  const float xh = 0.22f * g.r(surf::SWC4 + 4) * 16.0f / (2.0f * g.r(surf::CHRDRE)) + 0.25f;
+  const float xl = 0.5f * a * 1.5f * g.angle(surf::SWLE).tan() / 4.0f;
+  const float xh = 0.22f * g.angle(surf::SWC4).tan() * 16.0f / (2.0f * g.r(surf::CHRDRE)) + 0.25f;
   EXPECT_NEAR(run(5.0f / a), xh, 1e-6f);
   EXPECT_NEAR(run(2.0f / a), xl + (xh - xl) * std::sqrt(0.75f), 1e-6f);
   EXPECT_NEAR(run(1.0f / a), xl + (xh - xl) * std::sqrt(1.0f - 0.75f * 0.75f), 1e-6f);
@@ -139,9 +139,9 @@ GTEST_TEST(WingBody, BodyLiftCentreIsFairedByAQuarterEllipse) {
   EXPECT_NEAR(run(0.0f), xl, 1e-6f);
   // Equal ends: the ellipse is the point itself.
   wing_body_case({0.0f, 4.0f}, false);
-  const WordSpan g2 = st().wingd.span();
-  set_angle(st().wingd.span(), surf::SWC4, 0.0f);
-  set_angle(st().wingd.span(), surf::SWLE, std::atan(0.5f * 4.0f / (a * 1.5f)) * RAD);
+  Surfdata& g2 = st().wingd;
+  set_angle(st().wingd, surf::SWC4, 0.0f);
+  set_angle(st().wingd, surf::SWLE, std::atan(0.5f * 4.0f / (a * 1.5f)) * RAD);
   st().wingd.set(surf::BETA, 0.5f);
   M07O07();
   EXPECT_NEAR(w(whwb::WB, 13), 0.25f, 1e-6f);

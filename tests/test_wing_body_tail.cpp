@@ -49,17 +49,17 @@ GTEST_TEST(WingBodyTail, BlankWingBodyDragBlanksEveryTailOnDrag) {
   tail_on({0.0f, 0.5f, 1.0f, 20.0f});
   State& s = st();
   ASSERT_EQ(s.ibw.r(iom::CD + 3), NOTCMP);
-  for (WordSpan r : {s.ibwv.span(), s.ibwh.span(), s.ibwhv.span()}) {
-    for (std::size_t q : {iom::CD, iom::CN, iom::CA}) {
-      EXPECT_EQ(r.r(q + 3), NOTCMP);
-      EXPECT_NE(r.r(q + 2), NOTCMP);
+  for (const Block* r : {&s.ibwv, &s.ibwh, &s.ibwhv}) {
+    for (Arr<lay::Iom, 20> q : {iom::CD, iom::CN, iom::CA}) {
+      EXPECT_EQ(r->r(q + 3), NOTCMP);
+      EXPECT_NE(r->r(q + 2), NOTCMP);
     }
-    EXPECT_TRUE(std::isfinite(r.r(iom::CL + 3)));
+    EXPECT_TRUE(std::isfinite(r->r(iom::CL + 3)));
   }
   // The slope of the wing-body drag is taken through the angles that have one.
   const float al[3] = {0.0f, 0.5f, 1.0f};
   for (int i = 0; i < 3; ++i) {
-    const float want = TBFUNX(al[i], Reals(al), Reals(s.ibw.from(iom::CD), 3), 0, 0, "T", "T").dydx;
+    const float want = TBFUNX(al[i], Reals(al), Reals(s.ibw, iom::CD, 3), 0, 0, "T", "T").dydx;
     EXPECT_FLOAT_EQ(s.bdata.r(bdata::CDWBA + static_cast<std::size_t>(i)), want) << i;
   }
   EXPECT_TRUE(std::isfinite(s.bdata.r(bdata::CDWBA + 3)));
@@ -133,11 +133,11 @@ GTEST_TEST(WingBodyTail, ZeroLiftDragsOfTheTailsAddUp) {
   const State& s = st();
   EXPECT_FLOAT_EQ(s.wbhcal.r(wbhcal::CD0VT), 0.0015f);
   EXPECT_FLOAT_EQ(s.wbhcal.r(wbhcal::CD0ALL),
-                  0.0015f + kTail.cd0 + s.whwb.r(whwb::WB + whwb::CD0WB));
+                  0.0015f + kTail.cd0 + s.whwb.sub(whwb::WB).r(whwb::CD0WB));
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(s.ibwhv.r(iom::CD + i) - s.ibwh.r(iom::CD + i), 0.0015f, 1e-7f);
     EXPECT_FLOAT_EQ(s.ibwv.r(iom::CD + i), s.ibw.r(iom::CD + i) + 0.0015f);
-    for (std::size_t q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) {
+    for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) {
       EXPECT_EQ(s.ibwv.r(q + i), s.ibw.r(q + i));
       EXPECT_EQ(s.ibwhv.r(q + i), s.ibwh.r(q + i));
     }
@@ -181,7 +181,7 @@ GTEST_TEST(WingBodyTail, TipVortexOptionTakesNoDownwash) {
     EXPECT_TRUE(std::isfinite(s.wbhcal.r(wbhcal::DCLAV + i)));
     EXPECT_NE(s.whwb.r(whwb::TIPIV + i), UNUSED);
   }
-  expect_numbers(s.ibwh.span(), 1, 140, "IBWH");
+  expect_numbers(s.ibwh, 1, 140, "IBWH");
 }
 
 GTEST_TEST(WingBodyTail, TailWithNoPartInsideTheBodyTakesTheTipVortex) {
@@ -197,7 +197,7 @@ GTEST_TEST(WingBodyTail, TailWithNoPartInsideTheBodyTakesTheTipVortex) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(std::isfinite(s.whwb.r(whwb::TIPIV + i))) << i;
     EXPECT_NE(s.wbhcal.r(wbhcal::DCLAV + i), NOTCMP) << i;
-    for (std::size_t q : {iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+    for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
       EXPECT_FALSE(is_marker(s.ibwhv.r(q + i))) << "word " << q + i;
   }
   expect_numbers(s.whwb.span(), 0, 259, "WHWB");

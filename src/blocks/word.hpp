@@ -251,6 +251,11 @@ class View {
 
   constexpr explicit View(W* first) : p_(first) {}
   constexpr operator View<L, const Word>() const { return View<L, const Word>(p_); }
+  // The view of a layout this one embeds (the part A of a surface record, the
+  // static words of a result block): its own extent, the same word numbers.
+  template <class M, class W2>
+    requires(lay::embeds<L, M> && (std::is_same_v<W2, W> || std::is_same_v<W2, const Word>))
+  constexpr operator View<M, W2>() const { return View<M, W2>(p_ + (M::base - L::base)); }
 
   template <class M>
     requires WordOf<M, L>
@@ -379,6 +384,13 @@ struct Store : Record<L::size> {
 
   View<L> view() { return View<L>(this->w.data()); }
   CView<L> view() const { return CView<L>(this->w.data()); }
+  // A record passes as the view of its layout or of a layout it embeds.
+  template <class M, class W>
+    requires(std::same_as<M, L> || lay::embeds<L, M>)
+  operator View<M, W>() { return View<M, W>(this->w.data() + M::base); }
+  template <class M>
+    requires(std::same_as<M, L> || lay::embeds<L, M>)
+  operator CView<M>() const { return CView<M>(this->w.data() + M::base); }
 
   template <class M> requires WordOf<M, L>
   Word& operator[](Wd<M> k) { return view()[k]; }
@@ -435,7 +447,9 @@ struct Store : Record<L::size> {
   template <class M> requires lay::embeds<L, M>
   CView<M> part() const { return view().template part<M>(); }
 
-  // TRANSITIONAL: the untyped accessors of the base record.
+  // TRANSITIONAL: the untyped window onto the record, and the untyped
+  // accessors of the base record.
+  operator WordSpan() { return this->span(); }
   using Base::operator[];
   using Base::r;
   using Base::set;

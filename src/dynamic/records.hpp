@@ -12,7 +12,7 @@ inline bool subsonic() { return given(flolog::LSUBS); }
 inline bool transonic() { return given(flolog::LTRANS); }
 inline bool supersonic() { return given(flolog::LSUPER); }
 inline bool hypers() { return st().flolog.lval(flolog::HYPERS); }
-inline int angles() { return surfm::nangles(); }
+inline int angles() { return angle_count(); }
 inline float mach() { return surfm::mach_now(); }
 
 // A wing or a horizontal tail: geometry (parts A and B), input record, work

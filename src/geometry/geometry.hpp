@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "blocks/surfdata.hpp"
+#include "blocks/surfi.hpp"
 #include "blocks/word.hpp"
 
 namespace veldor {
@@ -19,16 +21,16 @@ void SETUP1();
 // planform input block p (the surface's input record, or VTI from word 162
 // for the ventral fin). A one-panel planform gets CHRDBP := CHRDTP in p.
 // A planform that planform_fault() rejects is left untouched.
-void WTGEOM(WordSpan g, WordSpan p);
+void WTGEOM(View<lay::SurfA> g, View<lay::SurfI> p);
 
 // Why the planform of g and p cannot be computed (a zero or negative chord or
 // span, the exposed span beyond the theoretical one, the break at or inside
 // the body side, a sweep of 90 degrees or more); empty when it can.
-std::string_view planform_fault(WordSpan g, WordSpan p);
+std::string_view planform_fault(CView<lay::SurfA> g, CView<lay::SurfI> p);
 
 // The aspect-ratio class limit of a surface (C1TAPR, C1COSL, ARCLIM of g);
 // needs TAPEXP, SWLE and ARCL.
-void ARCLSS(WordSpan g);
+void ARCLSS(View<lay::SurfA> g);
 
 // WTGEOM for every given surface, the vertical tail and ventral fin halved to
 // one panel, and their spanwise MAC stations raised by ZV and ZVF.

@@ -21,15 +21,9 @@ constexpr float kSameLine = 1.0e-6f;
 // The angle record's tolerance: a sine this close to 1 is a right angle.
 constexpr float kAngleEps = 1.5258789e-5f;
 
-WordSpan rec(WordSpan g, std::size_t first) { return g.sub(first, angrec::SIZE); }
-
-void copy_rec(WordSpan to, WordSpan from) {
-  for (std::size_t k = 0; k < angrec::SIZE; ++k) to[k] = from[k];
-}
-
 // Completes record a from its tangent.
-void from_tangent(WordSpan a, float t) {
-  a.set(angrec::TAN, t);
+void from_tangent(AngleView a, float t) {
+  a.set_tan(t);
   ANGLES(5, a);
 }
 
@@ -41,9 +35,7 @@ bool right_angle(float t) {
 }
 
 // True when the completed angle record a is less than a right angle either way.
-bool below_right_angle(WordSpan a) {
-  return std::fabs(a.r(angrec::DEG)) < 90.0f && a.r(angrec::COS) > 0.0f;
-}
+bool below_right_angle(CAngleView a) { return std::fabs(a.deg()) < 90.0f && a.cos() > 0.0f; }
 
 // The planform inputs and the values of the panels that everything else
 // follows from.
@@ -59,7 +51,7 @@ struct Panels {
 
 // Steps that every planform value rests on; valid only for inputs that
 // check_inputs() accepts.
-Panels panels(WordSpan p) {
+Panels panels(CView<lay::SurfI> p) {
   Panels v;
   v.chrdtp = p.r(surfi::CHRDTP);
   v.sspnop = p.r(surfi::SSPNOP);
@@ -89,7 +81,7 @@ Panels panels(WordSpan p) {
 }
 
 // Faults of the inputs alone, before any division.
-std::string_view check_inputs(WordSpan g, WordSpan p) {
+std::string_view check_inputs(CView<lay::SurfA> g, CView<lay::SurfI> p) {
   const float chrdtp = p.r(surfi::CHRDTP), sspnop = p.r(surfi::SSPNOP);
   const float sspne = p.r(surfi::SSPNE), sspn = p.r(surfi::SSPN);
   const float chrdr = p.r(surfi::CHRDR);
@@ -109,9 +101,9 @@ std::string_view check_inputs(WordSpan g, WordSpan p) {
     return "THE SPAN BREAK (SSPNE-SSPNOP) IS AT OR INSIDE THE BODY SIDE";
   if (two && !(chrdbp + chrdtp >= kGiven))
     return "THE OUTBOARD PANEL HAS NO AREA (CHRDBP AND CHRDTP ZERO)";
-  if (!below_right_angle(g.sub(surf::SAVSIR, angrec::SIZE)))
+  if (!below_right_angle(g.angle(surf::SAVSIR)))
     return "THE INBOARD SWEEP SAVSI IS 90 DEGREES OR MORE";
-  if (two && !below_right_angle(g.sub(surf::SAVSOR, angrec::SIZE)))
+  if (two && !below_right_angle(g.angle(surf::SAVSOR)))
     return "THE OUTBOARD SWEEP SAVSO IS 90 DEGREES OR MORE";
   return {};
 }
@@ -119,9 +111,11 @@ std::string_view check_inputs(WordSpan g, WordSpan p) {
 // The chord fractions of the lines whose sweep records WTGEOM fills, in the
 // order of the records: leading edge, quarter chord, half chord, trailing edge.
 constexpr float kLines[4] = {0.0f, 0.25f, 0.5f, 1.0f};
-constexpr std::size_t kComb[5] = {surf::SWLE, surf::SWC4, surf::SWC2, surf::SWTE, surf::SWTM};
-constexpr std::size_t kInb[5] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI, surf::SWTMI};
-constexpr std::size_t kOut[5] = {surf::SWLEO, surf::SWC4O, surf::SWC2O, surf::SWTEO, surf::SWTMO};
+constexpr Ang<lay::SurfA> kComb[5] = {surf::SWLE, surf::SWC4, surf::SWC2, surf::SWTE, surf::SWTM};
+constexpr Ang<lay::SurfA> kInb[5] = {surf::SWLEI, surf::SWC4I, surf::SWC2I, surf::SWTEI,
+                                     surf::SWTMI};
+constexpr Ang<lay::SurfA> kOut[5] = {surf::SWLEO, surf::SWC4O, surf::SWC2O, surf::SWTEO,
+                                     surf::SWTMO};
 
 // Mean aerodynamic chord of a trapezoid of root chord c and taper l, and the
 // spanwise station of that chord on a panel of semi-span s.
@@ -130,11 +124,11 @@ float ymac(float s, float l) { return s * (1.0f + 2.0f * l) / (3.0f * (1.0f + l)
 
 }  // namespace
 
-std::string_view planform_fault(WordSpan g, WordSpan p) {
+std::string_view planform_fault(CView<lay::SurfA> g, CView<lay::SurfI> p) {
   std::string_view f = check_inputs(g, p);
   if (!f.empty()) return f;
   const Panels v = panels(p);
-  const float tsi = g.r(surf::SAVSIR + angrec::TAN), tso = g.r(surf::SAVSOR + angrec::TAN);
+  const float tsi = g.angle(surf::SAVSIR).tan(), tso = g.angle(surf::SAVSOR).tan();
   const float ni[5] = {kLines[0], kLines[1], kLines[2], kLines[3], g.r(surf::XOVC)};
   const float no[5] = {kLines[0], kLines[1], kLines[2], kLines[3], p.r(surfi::XOVCO)};
   for (int l = 0; l < 5; ++l) {
@@ -155,24 +149,24 @@ void SETUP1() {
   State& s = st();
   s.wingd.set(surf::XOVC, s.wingi.r(surfi::XOVC));
   s.htdata.set(surf::XOVC, s.hti.r(surfi::XOVC));
-  s.vtdata.set(vtdata::VT + surf::XOVC, s.vti.r(surfi::XOVC));
-  s.vtdata.set(vtdata::VF + surf::XOVC, s.vti.r(vti::VF_XOVC));
-  for (WordSpan g : {s.wingd.span(), s.htdata.span(), s.vtdata.from(vtdata::VT),
-                     s.vtdata.from(vtdata::VF)}) {
-    for (std::size_t r : {surf::SAVSIR, surf::SAVSOR, surf::SWAUX}) ANGLES(1, rec(g, r));
+  s.vtdata.sub(vtdata::VT).set(surf::XOVC, s.vti.r(surfi::XOVC));
+  s.vtdata.sub(vtdata::VF).set(surf::XOVC, s.vti.sub(vti::VF).r(surfi::XOVC));
+  for (const View<lay::SurfA> g : {s.wingd.sub(surf::A), s.htdata.sub(surf::A),
+                                   s.vtdata.sub(vtdata::VT), s.vtdata.sub(vtdata::VF)}) {
+    for (Ang<lay::SurfA> r : {surf::SAVSIR, surf::SAVSOR, surf::SWAUX}) ANGLES(1, g.angle(r));
   }
-  const int n = std::clamp(round_count(s.flgtcd.r(flgtcd::NALPHA)), 0, 20);
+  const int n = case_angle_count();
   const float aliw = s.syntss.r(syntss::ALIW), alih = s.syntss.r(syntss::ALIH);
   const float albody = s.bdata.r(bdata::ALBOFF);
   for (int i = 0; i < n; ++i) {
-    const float al = s.flgtcd.r(flgtcd::ALSCHD + static_cast<std::size_t>(i));
-    s.wingd.set(surf::ALOCAL + static_cast<std::size_t>(i), al + aliw);
-    s.htdata.set(surf::ALOCAL + static_cast<std::size_t>(i), al + alih);
-    s.bdata.set(bdata::ALPHAB + static_cast<std::size_t>(i), al + albody);
+    const float al = s.flgtcd.r(flgtcd::ALSCHD + i);
+    s.wingd.set(surf::ALOCAL + i, al + aliw);
+    s.htdata.set(surf::ALOCAL + i, al + alih);
+    s.bdata.set(bdata::ALPHAB + i, al + albody);
   }
 }
 
-void WTGEOM(WordSpan g, WordSpan p) {
+void WTGEOM(View<lay::SurfA> g, View<lay::SurfI> p) {
   if (!planform_fault(g, p).empty()) return;
   const Panels v = panels(p);
   if (!v.two) p.set(surfi::CHRDBP, v.chrdtp);
@@ -199,24 +193,23 @@ void WTGEOM(WordSpan g, WordSpan p) {
 
   // Sweep of the leading edge, quarter chord, half chord, trailing edge and
   // maximum-thickness line of each panel and of the whole surface.
-  const WordSpan savsi = rec(g, surf::SAVSIR), savso = rec(g, surf::SAVSOR);
-  const float tsi = savsi.r(angrec::TAN), tso = savso.r(angrec::TAN);
+  const AngleView savsi = g.angle(surf::SAVSIR), savso = g.angle(surf::SAVSOR);
+  const float tsi = savsi.tan(), tso = savso.tan();
   for (int l = 0; l < 5; ++l) {
     const float ni = l < 4 ? kLines[l] : g.r(surf::XOVC);
     const float no = l < 4 ? kLines[l] : p.r(surfi::XOVCO);
-    const WordSpan in = rec(g, kInb[l]), out = rec(g, kOut[l]), comb = rec(g, kComb[l]);
+    const AngleView in = g.angle(kInb[l]), out = g.angle(kOut[l]), comb = g.angle(kComb[l]);
     const bool in_given = std::fabs(v.chstat - ni) < kSameLine;
-    if (in_given) copy_rec(in, savsi);
+    if (in_given) in.copy_from(savsi);
     else from_tangent(in, tsi + (v.chstat - ni) * v.ki);
     if (!v.two) {
-      if (in_given) copy_rec(out, savso);
+      if (in_given) out.copy_from(savso);
       else ZERANG(out);
-      copy_rec(comb, in);
+      comb.copy_from(in);
     } else {
-      if (std::fabs(v.chstat - no) < kSameLine) copy_rec(out, savso);
+      if (std::fabs(v.chstat - no) < kSameLine) out.copy_from(savso);
       else from_tangent(out, tso + (v.chstat - no) * v.ko);
-      comb.set(angrec::COS,
-               (v.sexin * in.r(angrec::COS) + v.soutb * out.r(angrec::COS)) / v.sexp);
+      comb.set_cos((v.sexin * in.cos() + v.soutb * out.cos()) / v.sexp);
       ANGLES(4, comb);
     }
   }
@@ -243,8 +236,8 @@ void WTGEOM(WordSpan g, WordSpan p) {
   g.set(surf::YMACTH, (v.sthin * ymacti + v.soutb * ymacto) / v.stheo);
 
   // Chordwise positions.
-  const float tli = g.r(surf::SWLEI + angrec::TAN), tlo = g.r(surf::SWLEO + angrec::TAN);
-  const float tti = g.r(surf::SWTEI + angrec::TAN), tto = g.r(surf::SWTEO + angrec::TAN);
+  const float tli = g.angle(surf::SWLEI).tan(), tlo = g.angle(surf::SWLEO).tan();
+  const float tti = g.angle(surf::SWTEI).tan(), tto = g.angle(surf::SWTEO).tan();
   g.set(surf::XCENEX, macexp / 2.0f + (v.sexin * ymacei * tli +
                                        v.soutb * (v.sspnie * tli + (ymacob - v.sspnie) * tlo)) /
                                           v.sexp);
@@ -275,29 +268,27 @@ void WTGEOM(WordSpan g, WordSpan p) {
   }
 }
 
-void ARCLSS(WordSpan g) {
+void ARCLSS(View<lay::SurfA> g) {
   const float c1 = TBFUNX(g.r(surf::TAPEXP), maxlift::fig_4_1_3_4_24B_C1).y;
   g.set(surf::C1TAPR, c1);
-  ANGLES(1, rec(g, surf::SWLE));
-  const float c1cosl = (c1 + 1.0f) * g.r(surf::SWLE + angrec::COS);
+  ANGLES(1, g.angle(surf::SWLE));
+  const float c1cosl = (c1 + 1.0f) * g.angle(surf::SWLE).cos();
   g.set(surf::C1COSL, c1cosl);
   g.set(surf::ARCLIM, g.r(surf::ARCL) / c1cosl);
 }
 
 std::array<SurfaceRef, 4> surfaces() {
   State& s = st();
-  return {{{"WING", flolog::LWING, s.wingd.span(), s.wingi.span()},
-           {"HORIZONTAL TAIL", flolog::LHT, s.htdata.span(), s.hti.span()},
-           {"VERTICAL TAIL", flolog::LVTPLN, s.vtdata.sub(vtdata::VT, surf::PARTA_SIZE),
-            s.vti.span()},
-           {"VENTRAL FIN", flolog::LVFPLN, s.vtdata.sub(vtdata::VF, surf::PARTA_SIZE),
-            s.vti.from(vti::VF_CHRDTP)}}};
+  return {{{"WING", flolog::LWING, s.wingd, s.wingi},
+           {"HORIZONTAL TAIL", flolog::LHT, s.htdata, s.hti},
+           {"VERTICAL TAIL", flolog::LVTPLN, s.vtdata.sub(vtdata::VT), s.vti.sub(vti::VT)},
+           {"VENTRAL FIN", flolog::LVFPLN, s.vtdata.sub(vtdata::VF), s.vti.sub(vti::VF)}}};
 }
 
 void surface_planforms() {
   State& s = st();
   // Areas and aspect ratios of a vertical panel count one side only.
-  static constexpr std::size_t kHalved[12] = {
+  static constexpr Wd<lay::SurfA> kHalved[12] = {
       surf::SEXIN, surf::SOUTB, surf::SEXP,   surf::STHEO,        surf::AREXIN,      surf::AROUTB,
       surf::AREXP, surf::STHIN, surf::ARTHEO, surf::ARTHIN, surf::EQAREA, surf::EQAR};
   const auto all = surfaces();
@@ -306,14 +297,15 @@ void surface_planforms() {
     if (s.flolog.ival(sf.given) == 0) continue;
     WTGEOM(sf.g, sf.p);
     if (k < 2) continue;
-    for (std::size_t w : kHalved)
+    for (Wd<lay::SurfA> w : kHalved)
       if (sf.g.r(w) != UNUSED) sf.g.set(w, sf.g.r(w) / 2.0f);
   }
   // The spanwise MAC stations of the vertical panels become heights.
   const float zv = s.syntss.r(syntss::ZV), zvf = s.syntss.r(syntss::ZVF);
-  for (std::size_t w : {surf::YMACTI, surf::YMACTO, surf::YMACTH}) {
-    s.vtdata.set(vtdata::VT + w, s.vtdata.r(vtdata::VT + w) + zv);
-    s.vtdata.set(vtdata::VF + w, s.vtdata.r(vtdata::VF + w) + zvf);
+  const View<lay::SurfA> vt = s.vtdata.sub(vtdata::VT), vf = s.vtdata.sub(vtdata::VF);
+  for (Wd<lay::SurfA> w : {surf::YMACTI, surf::YMACTO, surf::YMACTH}) {
+    vt.set(w, vt.r(w) + zv);
+    vf.set(w, vf.r(w) + zvf);
   }
 }
 

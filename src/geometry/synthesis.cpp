@@ -22,7 +22,7 @@ void tail_xcgexp() {
   State& s = st();
   const float alih = radians(s.syntss.r(syntss::ALIH));
   const float offset = std::cos(alih) * (s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) *
-                       s.htdata.r(surf::SWLEI + angrec::TAN);
+                       s.htdata.angle(surf::SWLEI).tan();
   s.htdata.set(surf::XCGEXP, s.syntss.r(syntss::XCG) - (offset + s.syntss.r(syntss::XH)));
 }
 
@@ -63,7 +63,7 @@ void SYNDIM() {
   b.set(bdata::COSIW, std::cos(aliw));
   b.set(bdata::TANIW, tiw);
   b.set(bdata::XLEWB,
-        b.r(bdata::BWING) * 0.5f * s.wingd.r(surf::SWLEI + angrec::TAN) * std::cos(aliw));
+        b.r(bdata::BWING) * 0.5f * s.wingd.angle(surf::SWLEI).tan() * std::cos(aliw));
   const float xcg = b.r(bdata::XCG) - (b.r(bdata::XW) + b.r(bdata::XLEWB));
   b.set(bdata::XCGWB, xcg);
   s.wingd.set(surf::XCGEXP, xcg);
@@ -92,7 +92,7 @@ void INFTGM() {
     const float x192 = y.r(syntss::XH) - y.r(syntss::XW) - cw * crw;
     const Surfdata& h = s.htdata;
     const float j = h.r(surf::XCENEX) - h.r(surf::MACEXP) / 4.0f +
-                    (s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) * h.r(surf::SWLEI + angrec::TAN);
+                    (s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) * h.angle(surf::SWLEI).tan();
     const float x193 = x192 + ch * j;
     w.set(surf::XWTHT, x192);
     w.set(surf::XWTHT + 1, x193);
@@ -112,10 +112,10 @@ void INFTGM() {
     // The theoretical root lies inboard of the exposed root along the
     // inboard panel's leading edge.
     w.set(surf::XEXTAP, w.r(surf::XEXTNT) + (s.wingi.r(surfi::SSPN) - s.wingi.r(surfi::SSPNE)) *
-                                                w.r(surf::SWLEI + angrec::TAN));
+                                                w.angle(surf::SWLEI).tan());
   }
-  w.set(surf::XCUNSW, unswept_line(w.r(surf::SWLE), w.r(surf::SWC4), w.r(surf::SWC2),
-                                   w.r(surf::SWTE)));
+  w.set(surf::XCUNSW, unswept_line(w.angle(surf::SWLE).deg(), w.angle(surf::SWC4).deg(), w.angle(surf::SWC2).deg(),
+                                   w.angle(surf::SWTE).deg()));
 }
 
 void M02O02() {
@@ -155,8 +155,8 @@ void M02O02() {
 
   s.wingd.set(surf::ARCL, s.wingi.r(surfi::ARCL));
   s.htdata.set(surf::ARCL, s.hti.r(surfi::ARCL));
-  s.vtdata.set(vtdata::VT + surf::ARCL, s.vti.r(surfi::ARCL));
-  s.vtdata.set(vtdata::VF + surf::ARCL, s.vti.r(vti::VF_ARCL));
+  s.vtdata.sub(vtdata::VT).set(surf::ARCL, s.vti.r(surfi::ARCL));
+  s.vtdata.sub(vtdata::VF).set(surf::ARCL, s.vti.sub(vti::VF).r(surfi::ARCL));
   for (const SurfaceRef& sf : surfaces())
     if (given(sf.given)) ARCLSS(sf.g);
 

@@ -67,6 +67,21 @@ class Reals {
     if (n_) w_ = &w[0];
   }
   Reals(WordSpan w) : Reals(w, w.size()) {}
+  // The first n elements of the array a of a record view (at most the array).
+  template <class L, class W, class M, std::size_t N>
+    requires WordOf<M, L>
+  Reals(View<L, W> v, Arr<M, N> a, std::size_t n) : n_(n < N ? n : N) {
+    if (n_) w_ = &v[a.first()];
+  }
+  template <class L, class W, class M, std::size_t N>
+    requires WordOf<M, L>
+  Reals(View<L, W> v, Arr<M, N> a) : Reals(v, a, N) {}
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  Reals(const Store<L>& r, Arr<M, N> a, std::size_t n) : Reals(r.view(), a, n) {}
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  Reals(const Store<L>& r, Arr<M, N> a) : Reals(r.view(), a, N) {}
 
   constexpr std::size_t size() const { return n_; }
   constexpr bool empty() const { return n_ == 0; }
@@ -108,6 +123,21 @@ class MutReals {
     if (n_) w_ = &w[0];
   }
   MutReals(WordSpan w) : MutReals(w, w.size()) {}
+  // The first n elements of the array a of a record view (at most the array).
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  MutReals(View<L> v, Arr<M, N> a, std::size_t n) : n_(n < N ? n : N) {
+    if (n_) w_ = &v[a.first()];
+  }
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  MutReals(View<L> v, Arr<M, N> a) : MutReals(v, a, N) {}
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  MutReals(Store<L>& r, Arr<M, N> a, std::size_t n) : MutReals(r.view(), a, n) {}
+  template <class L, class M, std::size_t N>
+    requires WordOf<M, L>
+  MutReals(Store<L>& r, Arr<M, N> a) : MutReals(r.view(), a, N) {}
 
   constexpr std::size_t size() const { return n_; }
   constexpr float operator[](std::size_t i) const { return f_ ? f_[i] : w_[i].real(); }

@@ -22,7 +22,7 @@
 //
 //   // A table built at run time, here CL against the angles of attack in the
 //   // result block and FLGTCD (n values of each):
-//   Reals al(st().flgtcd.from(flgtcd::ALSCHD), n), cl(st().iwing.from(iom::CL), n);
+//   Reals al(st().flgtcd, flgtcd::ALSCHD, n), cl(st().iwing, iom::CL, n);
 //   float cla = TBFUNX(alpha, al, cl, 0, 0, "CLAB", "M04O04").dydx;
 //
 // Every lookup outside a chart, at an end whose end type asks for it, appends
@@ -225,6 +225,18 @@ float INTEP3(float x1, float x2, float z, const PackedSheet& s0, const PackedShe
 
 // ---------------------------------------------------------------------------
 // Numeric utilities and the angle record.
+
+// Every per-angle, per-Mach and per-station array of the records holds 20
+// entries.
+inline constexpr int kMaxRows = 20;
+// A count kept within 0..20, so that it never indexes past a 20-entry array.
+constexpr int clamp_rows(int n) { return n < 0 ? 0 : (n > kMaxRows ? kMaxRows : n); }
+// The number of angles of attack of the pass (OVERLY NALPHI), within 0..20.
+int angle_count();
+// The number of angles of attack of the case's schedule (FLGTCD NALPHA,
+// rounded), within 0..20, for the steps that run before the pass sets NALPHI
+// or that keep the schedule's count.
+int case_angle_count();
 
 // Completes the angle record a (degrees, radians, sine, cosine, tangent,
 // radians when last completed) from the member named by |mode|: 1 degrees,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blocks/constants.hpp"
+#include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
 
@@ -165,6 +166,10 @@ void ZERANG(WordSpan a) {
 }
 void ZERANG(std::span<float, 6> a) { zero_angle(FloatAngle{a}); }
 void ZERANG(AngleView a) { zero_angle(ViewAngle{a}); }
+
+int angle_count() { return clamp_rows(st().overly.ival(overly::NALPHI)); }
+
+int case_angle_count() { return clamp_rows(round_count(st().flgtcd.r(flgtcd::NALPHA))); }
 
 float ARCSIN(float x) {
   const float ax = std::fabs(x);

@@ -192,7 +192,7 @@ void INPUT() {
   }
   s.error.seti(error::KSAVE, 0);
   s.bdata.set(bdata::ALBOFF, 0.0f);
-  for (Word* w : {&s.wingi[surfi::CAMBER], &s.hti[surfi::CAMBER], &s.vti[surfi::CAMBER], &s.vti[vti::VF_CAMBER]})
+  for (Word* w : {&s.wingi[surfi::CAMBER], &s.hti[surfi::CAMBER], &s.vti[surfi::CAMBER], &s.vti.sub(vti::VF)[surfi::CAMBER]})
     w->set_logical(false);
   s.error.seti(error::IRUN, 1);
   bool expr_mode = false;

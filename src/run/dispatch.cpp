@@ -70,8 +70,8 @@ void MAIN00() {
     d->set(surf::BETA, beta);
     d->set(surf::RNNUB, rn);
   }
-  s.vtdata.set(vtdata::VT + surf::RNNUB, rn);
-  s.vtdata.set(vtdata::VF + surf::RNNUB, rn);
+  s.vtdata.sub(vtdata::VT).set(surf::RNNUB, rn);
+  s.vtdata.sub(vtdata::VF).set(surf::RNNUB, rn);
 
   // A condition that no method can use is told and not run.
   if (not_computed(NotComputedStage::Before)) return;

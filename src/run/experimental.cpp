@@ -108,7 +108,7 @@ void EXPDAT() {
     auto flag = [&](std::size_t w, WordSpan b, std::size_t at) {
       if (b.r(at) != UNUSED) e.seti(w, 1);
     };
-    for (std::size_t at : {iom::CD, iom::CL, iom::CM, iom::CLA, iom::CMA}) {
+    for (Arr<lay::Iom, 20> at : {iom::CD, iom::CL, iom::CM, iom::CLA, iom::CMA}) {
       flag(exper::IXBODY, s.ibody.span(), at);
       flag(exper::IXWING, s.iwing.span(), at);
       flag(exper::IXHT, s.iht.span(), at);

@@ -41,10 +41,10 @@ namespace {
 
 // The input sweeps go to the degrees words of the sweep angle records of the
 // surface's geometry record; the further angle record starts from 0 degrees.
-void copy_sweeps(WordSpan geom, WordSpan in, std::size_t savsi, std::size_t savso) {
-  geom[surf::SAVSIR] = in[savsi];
-  geom[surf::SAVSOR] = in[savso];
-  geom.set(surf::SWAUX, 0.0f);
+void copy_sweeps(View<lay::SurfA> geom, CView<lay::SurfI> in) {
+  geom.angle(surf::SAVSIR).set_deg(in.r(surfi::SAVSI));
+  geom.angle(surf::SAVSOR).set_deg(in.r(surfi::SAVSO));
+  geom.angle(surf::SWAUX).set_deg(0.0f);
 }
 
 // The tails' TYPE check: message and TYPE 1.
@@ -65,7 +65,7 @@ void after_read(int kind) {
       break;
     }
     case nlkind::WGPLNF:
-      copy_sweeps(s.wingd.span(), s.wingi.span(), surfi::SAVSI, surfi::SAVSO);
+      copy_sweeps(s.wingd, s.wingi);
       break;
     case nlkind::SYNTHS:
       s.bdata[bdata::XCG] = s.syntss[syntss::XCG];
@@ -75,16 +75,16 @@ void after_read(int kind) {
       s.bdata[bdata::ZCG] = s.syntss[syntss::ZCG];
       break;
     case nlkind::HTPLNF:
-      copy_sweeps(s.htdata.span(), s.hti.span(), surfi::SAVSI, surfi::SAVSO);
+      copy_sweeps(s.htdata, s.hti);
       check_tail_type(s.hti[surfi::TYPE]);
       break;
     case nlkind::VTPLNF:
-      copy_sweeps(s.vtdata.from(vtdata::VT), s.vti.span(), surfi::SAVSI, surfi::SAVSO);
+      copy_sweeps(s.vtdata.sub(vtdata::VT), s.vti.sub(vti::VT));
       check_tail_type(s.vti[surfi::TYPE]);
       break;
     case nlkind::VFPLNF:
-      copy_sweeps(s.vtdata.from(vtdata::VF), s.vti.span(), vti::VF_SAVSI, vti::VF_SAVSO);
-      check_tail_type(s.vti[vti::VF_TYPE]);
+      copy_sweeps(s.vtdata.sub(vtdata::VF), s.vti.sub(vti::VF));
+      check_tail_type(s.vti.sub(vti::VF)[surfi::TYPE]);
       break;
     case nlkind::LARWB:
       // The low-aspect-ratio body's reference area and length become the

@@ -204,7 +204,7 @@ void planform_codes() {
   const Surface surfaces[] = {{flolog::LWING, &s.wingi[surfi::TYPE]},
                               {flolog::LHT, &s.hti[surfi::TYPE]},
                               {flolog::LVTPLN, &s.vti[surfi::TYPE]},
-                              {flolog::LVFPLN, &s.vti[vti::VF_TYPE]}};
+                              {flolog::LVFPLN, &s.vti.sub(vti::VF)[surfi::TYPE]}};
   for (const Surface& p : surfaces) {
     if (!given(p.flag)) continue;
     const float t = p.type->real();

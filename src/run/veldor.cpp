@@ -165,7 +165,7 @@ void flight_conditions(void (*per_condition)()) {
   const int loop = round_count(f.r(flgtcd::LOOP));
   const int nalt = round_count(f.r(flgtcd::NALT));
   // Counts never index past the 20-element arrays of the flight conditions.
-  auto bounded = [](int n) { return n < 0 ? 0 : (n > 20 ? 20 : n); };
+  auto bounded = [](int n) { return clamp_rows(n); };
   auto one = [&](int n, int o) {
     s.overly.seti(overly::IMACH, n);
     s.overly.seti(overly::IALT, o);

@@ -54,8 +54,8 @@ void BODOPT() {
   const Bodyi& in = s.bodyi;
   const int n = body::station_count();
   const auto nn = static_cast<std::size_t>(n);
-  const Reals X(s.bodyi.from(bodyi::X), nn), S(s.bodyi.from(bodyi::S), nn);
-  const Reals R(s.bodyi.from(bodyi::R), nn), P(s.bodyi.from(bodyi::P), nn);
+  const Reals X(s.bodyi, bodyi::X, nn), S(s.bodyi, bodyi::S, nn);
+  const Reals R(s.bodyi, bodyi::R, nn), P(s.bodyi, bodyi::P, nn);
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
   const float l = X[nn - 1];
 
@@ -93,7 +93,7 @@ void BODOPT() {
 
   // Zero-lift angle.
   float u[kM], z[kM], f1[kM], f2[kM];
-  EQSPCE(X, Reals(b.from(bdata::XOL), nn), Reals(b.from(bdata::ZCOL), nn), S, n, xe, u, z, ye3,
+  EQSPCE(X, Reals(b, bdata::XOL, nn), Reals(b, bdata::ZCOL, nn), S, n, xe, u, z, ye3,
          kM, dye);
   for (int j = 0; j < kM; ++j) {
     const auto k = static_cast<std::size_t>(j);
@@ -110,7 +110,7 @@ void BODOPT() {
 
   // Planform and zero-lift moment.
   float xr[kM], rr[kM], ur[kM];
-  EQSPCE(X, R, Reals(b.from(bdata::XOL), nn), S, n, xr, rr, ur, ye3, kM, dye);
+  EQSPCE(X, R, Reals(b, bdata::XOL, nn), S, n, xr, rr, ur, ye3, kM, dye);
   const float sp = 2.0f * TRAPZ(Reals(rr), Reals(xr), MutReals(), 1);
   const float i2 = TRAPZ(Reals(f2), Reals(u), MutReals(), 1);
   b.set(bdata::CM0, 2.0f * i2 * (sp / sref) * (l / cbarr));
@@ -184,7 +184,7 @@ void BODOPT() {
   const float nalpha = s.flgtcd.r(flgtcd::NALPHA);
   b.set(bdata::RNALPH, nalpha);
   s.overly.seti(overly::NALPHI, round_count(nalpha));
-  const auto na = static_cast<std::size_t>(body::angle_count());
+  const auto na = static_cast<std::size_t>(angle_count());
   const float spr = sp / sref, lr = l / cbarr;
   const float alpha0 = b.r(bdata::ALBOFF), aliw = s.syntss.r(syntss::ALIW);
   for (std::size_t i = 0; i < na; ++i) {

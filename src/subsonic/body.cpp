@@ -117,7 +117,6 @@ int station_count() {
   return std::clamp(n, 0, kStations);
 }
 
-int angle_count() { return std::clamp(st().overly.ival(overly::NALPHI), 0, 20); }
 
 float mach_now() { return st().wingd.r(surf::CMACH); }
 
@@ -181,7 +180,7 @@ float axial_force(float cd, float cl, float alpha) {
 void cm0_from_data(std::string_view routine) {
   State& s = st();
   const auto n = static_cast<std::size_t>(angle_count());
-  const Reals cl(s.ibody.from(iom::CL), n), cm(s.ibody.from(iom::CM), n);
+  const Reals cl(s.ibody, iom::CL, n), cm(s.ibody, iom::CM, n);
   s.bdata.set(bdata::CM0, TBFUNX(0.0f, cl, cm, 1, 1, "CM0", routine).y);
 }
 
@@ -190,8 +189,8 @@ void complete_block(std::string_view routine) {
   BigBlock& r = s.ibody;
   const auto n = static_cast<std::size_t>(angle_count());
   const bool data = flag(s.exper[exper::IXBODY]);
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), n);
-  const Reals cl(r.from(iom::CL), n), cm(r.from(iom::CM), n);
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, n);
+  const Reals cl(r, iom::CL, n), cm(r, iom::CM, n);
   const float lref = s.option.r(option::CBARR) / s.option.r(option::BLREF);
   // A slope without a value leaves its sideslip derivative without one.
   auto negated = [](float v, float f) { return is_marker(v) ? v : -v * f; };

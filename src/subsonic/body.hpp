@@ -43,8 +43,6 @@ inline constexpr int kStations = 20;  // body stations and resampled stations
 
 // The station count NX rounded, kept within the 20 stations of the record.
 int station_count();
-// The angle count of the pass (OVERLY word 3), kept within 0..20.
-int angle_count();
 // The Mach number of the current flight condition.
 float mach_now();
 

@@ -61,8 +61,8 @@ void BODYRT() {
   BigBlock& r = s.ibody;
   const int n = body::station_count();
   const auto nn = static_cast<std::size_t>(n);
-  const Reals X(s.bodyi.from(bodyi::X), nn), S(s.bodyi.from(bodyi::S), nn);
-  const Reals R(s.bodyi.from(bodyi::R), nn), P(s.bodyi.from(bodyi::P), nn);
+  const Reals X(s.bodyi, bodyi::X, nn), S(s.bodyi, bodyi::S, nn);
+  const Reals R(s.bodyi, bodyi::R, nn), P(s.bodyi, bodyi::P, nn);
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
   const float xcg = b.r(bdata::XCG);
   const float l = X[nn - 1];
@@ -87,7 +87,7 @@ void BODYRT() {
   if (decreases) {
     for (std::size_t k = 0; k < nn; ++k)
       b.set(bdata::DSDX + k, -TBFUNX(X[k], X, S, 2, 1, "FIND DSDX", "BODYRT").dydx);
-    x1 = GETMAX(X, Reals(b.from(bdata::DSDX), nn)).xmax;
+    x1 = GETMAX(X, Reals(b, bdata::DSDX, nn)).xmax;
   }
 
   // x0 and the area there. Behind the base, x0 is the base and the area the
@@ -177,7 +177,7 @@ void BODYRT() {
   // Coefficients at every angle of attack. The normal force is resolved
   // into lift and drag as for the body given by section data.
   s.overly.seti(overly::NALPHI, round_count(b.r(bdata::RNALPH)));
-  const auto nal = static_cast<std::size_t>(body::angle_count());
+  const auto nal = static_cast<std::size_t>(angle_count());
   const float eta = TBFUNX(b.r(bdata::FINE), fig_4_2_1_2_35A).y;
   b.set(bdata::ETA, eta);
   const float raft = b.r(bdata::RAFT);
@@ -210,7 +210,7 @@ void BODYJM() {
   BigBlock& r = s.ibody;
   const int n = body::station_count();
   const auto nn = static_cast<std::size_t>(n);
-  const Reals X(s.bodyi.from(bodyi::X), nn), S(s.bodyi.from(bodyi::S), nn);
+  const Reals X(s.bodyi, bodyi::X, nn), S(s.bodyi, bodyi::S, nn);
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
   const float xcg = b.r(bdata::XCG);
   const float l = X[nn - 1];
@@ -220,7 +220,7 @@ void BODYJM() {
     b.set(bdata::REQ + i, std::sqrt(S[i] / PI));
     xreq[i] = X[i] * b.r(bdata::REQ + i);
   }
-  const Reals req(b.from(bdata::REQ), nn);
+  const Reals req(b, bdata::REQ, nn);
   b.set(bdata::VOLB, TRAPZ(req, X, MutReals(), -1));
   const float sp = 2.0f * TRAPZ(req, X, MutReals(), 1);
   b.set(bdata::SPLAN, sp);
@@ -238,7 +238,7 @@ void BODYJM() {
   const float w = 1.0f / ellip;
   const float y = crossflow_ratio(ellip);
 
-  const auto nal = static_cast<std::size_t>(body::angle_count());
+  const auto nal = static_cast<std::size_t>(angle_count());
   const float eta = b.r(bdata::ETA), cd0 = b.r(bdata::CD0);
   for (std::size_t i = 0; i < nal; ++i) {
     const float alpha = s.flgtcd.r(flgtcd::ALSCHD + i) / RAD;

@@ -1,10 +1,9 @@
 // Working routines of the subsonic body combinations: the wing-body and
 // body-tail combinations, their pitching moment and regressions, downwash and
 // dynamic-pressure ratio at the horizontal tail, and the wing-body-tail
-// configurations. Records are passed whole: a surface record G (SURFDATA),
-// its input record IN (WINGI or HTI layout), result blocks in the IOM layout
-// (word 0 the selection flag) and the combination work area W of WHWB (word k
-// of the area is W word k).
+// configurations. The routines take typed views: a surface record G, its
+// input record IN, result blocks, the combination work area W of WHWB (WB or
+// HB) and the body-vortex factors FACT of the surface (FACTW or FACTH).
 #pragma once
 
 #include <string_view>
@@ -20,16 +19,24 @@ void WBAERO();
 void WBCD();
 // Drag of a body-surface combination: interference-scaled zero-lift drags
 // plus the drag due to lift of body and surface. D is the surface drag area.
-void WBDRAG(WordSpan g, WordSpan d, WordSpan w, WordSpan comb, WordSpan body, WordSpan surf,
-            int ixbody, int ixsurf);
+void WBDRAG(CView<lay::Surf> g, CView<lay::WhD> d, View<lay::WhwbArea> w, View<lay::Block> comb,
+            CView<lay::Block> body, CView<lay::Block> surf, int ixbody, int ixsurf);
 // Lift of a body-surface combination with the interference factors and the
-// body-vortex lift; FACT is the FACT area from the surface's ratio word.
-void WBLIFT(WordSpan g, float width, float inc, WordSpan w, WordSpan comb, WordSpan fact,
-            WordSpan body, WordSpan surf, WordSpan in);
+// body-vortex lift.
+void WBLIFT(CView<lay::Surf> g, float width, float inc, View<lay::WhwbArea> w,
+            View<lay::Block> comb, CView<lay::WhwbFact> fact, CView<lay::Block> body,
+            CView<lay::Block> surf, CView<lay::SurfI> in);
 // Pitching moment of a body-surface combination (see the definition for the
 // arguments).
 struct WbcmArgs {
-  WordSpan g, c, w, comb, body, in, surf, fact;
+  View<lay::Surf> g;
+  CView<lay::WhC> c;
+  View<lay::WhwbArea> w;
+  View<lay::Block> comb;
+  CView<lay::Block> body;
+  CView<lay::SurfI> in;
+  CView<lay::Block> surf;
+  CView<lay::WhwbFact> fact;
   float width = 0.0f;   // body width at the surface
   float xcg = 0.0f;     // moment reference station
   float apex = 0.0f;    // surface apex station
@@ -81,13 +88,13 @@ namespace combo {
 // The resolved force a va + b vb; a marker in either stays a marker.
 float resolve(float a, float b, float va, float vb);
 // CN and CA of angles 1..n of a result block from its CL and CD.
-void normal_axial(WordSpan r, int n);
+void normal_axial(View<lay::Block> r, int n);
 // Slope at x of the curve ys over xs, through the points whose value is not a
 // marker (end types lt, rt); NOTCMP when no point has a value.
 float slope_of_values(float x, Reals xs, Reals ys, std::string_view fig,
                       std::string_view routid, int lt = 0, int rt = 0);
 // Number of leading angles whose CM is not NOTAPL.
-int linear_moment_count(WordSpan r, int n);
+int linear_moment_count(CView<lay::Block> r, int n);
 // v, or NOTCMP when v is not a finite number.
 inline float finite_or_notcmp(float v) {
   return (v - v == 0.0f) ? v : NOTCMP;

@@ -15,8 +15,6 @@
 namespace veldor {
 namespace {
 
-constexpr std::size_t kCos = 3, kTan = 4;  // members of an angle record
-
 // Largest leading-edge parameter of a sharp edge against quarter-chord sweep.
 // chart-data: published
 constexpr Chart1 fig_4_4_1_68A{"4.4.1-68A   ", "DWASH", {0, 19, 20, 25, 30, 35, 40, 45, 50, 54},
@@ -37,7 +35,8 @@ float tan_deg(float deg) { return std::tan(deg / RAD); }
 // The closed-form downwash slope at the tail.
 float closed_form_slope() {
   State& s = st();
-  const WordSpan g = s.wingd.span(), in = s.wingi.span();
+  Surfdata& g = s.wingd;
+  const Wingi& in = s.wingi;
   const float arexp = g.r(surf::AREXP);
   const float ka = 1.0f / arexp - 1.0f / (1.0f + std::pow(arexp, 1.7f));
   const float kl = (10.0f - 3.0f * g.r(surf::TAPEXP)) / 7.0f;
@@ -49,20 +48,21 @@ float closed_form_slope() {
   const float sspne = in.r(surfi::SSPNE);
   const float kh = (1.0f - std::fabs(g.r(surf::ZWHT) / (2.0f * sspne))) /
                    std::pow(lh / sspne, 1.0f / 3.0f);
-  return 4.44f * std::pow(std::sqrt(g.r(surf::SWC4 + kCos)) * ka * kl * kh, 1.19f);
+  return 4.44f * std::pow(std::sqrt(g.angle(surf::SWC4).cos()) * ka * kl * kh, 1.19f);
 }
 
 }  // namespace
 
 void DWASH() {
   State& s = st();
-  const WordSpan g = s.wingd.span(), in = s.wingi.span();
-  const int n = surfm::nangles();
+  Surfdata& g = s.wingd;
+  const Wingi& in = s.wingi;
+  const int n = angle_count();
   const std::size_t nn = static_cast<std::size_t>(n);
   const int opt = round_count(in.r(surfi::DWASH));
-  const float sweep = g.r(surf::SWC4);
-  const float cq = g.r(surf::SWC4 + kCos), tq = g.r(surf::SWC4 + kTan);
-  const float tli = g.r(surf::SWLEI + kTan);
+  const float sweep = g.angle(surf::SWC4).deg();
+  const float cq = g.angle(surf::SWC4).cos(), tq = g.angle(surf::SWC4).tan();
+  const float tli = g.angle(surf::SWLEI).tan();
   const float taper = g.r(surf::TAPEXP);
   const float iw = s.bdata.r(bdata::ALIW);
   const float ssp = in.r(surfi::SSPN);
@@ -75,15 +75,15 @@ void DWASH() {
   const float alzero = g.r(surf::ALZERO);
   const float al1 = g.r(surf::ALOCAL);
   const int lt = alzm0 < al1 ? -1 : 1;
-  const float kwb = s.whwb.r(whwb::WB + whwb::KWB);
+  const float kwb = s.whwb.sub(whwb::WB).r(whwb::KWB);
   const float arexp = g.r(surf::AREXP);
   const float sspn_h = s.hti.r(surfi::SSPN);
   const float sspndd = in.r(surfi::SSPNDD);
   const float ti = tan_deg(in.r(surfi::DHDADI)), to = tan_deg(in.r(surfi::DHDADO));
   const float chrdr = in.r(surfi::CHRDR), chrdtp = in.r(surfi::CHRDTP);
   const float chrdbp = in.r(surfi::CHRDBP), sspnop = in.r(surfi::SSPNOP);
-  const Reals alocal(g.from(surf::ALOCAL), nn);
-  const Reals clw(s.iwing.from(iom::CL), nn);
+  const Reals alocal(g, surf::ALOCAL, nn);
+  const Reals clw(s.iwing, iom::CL, nn);
   const float closed = opt == 2 ? closed_form_slope() : 0.0f;
 
   for (int i = 0; i < n; ++i) {
@@ -137,8 +137,8 @@ void DWASH() {
     if (opt != 2) eps *= ratio;
     s.idwash.set(idwash::EPSLON + ki, combo::finite_or_notcmp(eps));
   }
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), nn);
-  const Reals eps(s.idwash.from(idwash::EPSLON), nn);
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, nn);
+  const Reals eps(s.idwash, idwash::EPSLON, nn);
   for (int i = 0; i < n; ++i) {
     const std::size_t ki = static_cast<std::size_t>(i);
     s.idwash.set(idwash::DEODA + ki,
@@ -177,11 +177,11 @@ void M09O11() {
   s.overly.seti(overly::IOVLY, 9);
   DWASH();
   if (s.exper.ival(exper::IXEPS) != 0) EXSUBT();
-  const std::size_t n = static_cast<std::size_t>(surfm::nangles());
-  const WordSpan g = s.wingd.span();
-  DYPRLS(g.r(surf::CD0SRF), g.r(surf::XWHT), g.r(surf::MACEXP), Reals(s.iwing.from(iom::CL), n),
-         g.r(surf::AREXP), g.r(surf::ANGWHT), Reals(g.from(surf::ALOCAL), n),
-         MutReals(s.idwash.from(idwash::QOQINF), n), static_cast<int>(n),
+  const std::size_t n = static_cast<std::size_t>(angle_count());
+  const Surfdata& g = s.wingd;
+  DYPRLS(g.r(surf::CD0SRF), g.r(surf::XWHT), g.r(surf::MACEXP), Reals(s.iwing, iom::CL, n),
+         g.r(surf::AREXP), g.r(surf::ANGWHT), Reals(g, surf::ALOCAL, n),
+         MutReals(s.idwash, idwash::QOQINF, n), static_cast<int>(n),
          s.exper.ival(exper::IXEPS));
   if (s.exper.ival(exper::IXQ) != 0) EXSUBT();
 }

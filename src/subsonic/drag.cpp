@@ -194,8 +194,8 @@ float suction(float rr, float x) {
   return rr > 130000.0f ? TBFUNX(x, fig_4_1_5_2_53_B).y : FIG53A(rr, x);
 }
 
-void drag_step(WordSpan g, WordSpan d, WordSpan in, WordSpan r) {
-  CDRAG(g, g.from(surf::PARTB), d, in, r);
+void drag_step(View<lay::Surf> g, View<lay::WhD> d, CView<lay::SurfI> in, View<lay::Block> r) {
+  CDRAG(g, g.sub(surf::B), d, in, r);
 }
 
 }  // namespace
@@ -236,15 +236,15 @@ float cutoff_reynolds(float lk, float mach, std::string_view routid) {
   return std::pow(10.0f, y) * std::pow(lk, 1.0482f);
 }
 
-float zero_lift_drag(WordSpan g, WordSpan d, WordSpan in, bool straight, float mach,
-                     const ZeroLiftEnds& e, std::string_view routid) {
+float zero_lift_drag(View<lay::SurfA> g, View<lay::WhD> d, CView<lay::SurfI> in, bool straight,
+                     float mach, const ZeroLiftEnds& e, std::string_view routid) {
   const float sref_ = sref();
   const float rn = g.r(surf::RNCUR);
-  d.set(1, 12.0f * g.r(surf::MACEXP) / st().option.r(option::ROUGFC));
-  const float rcut = cutoff_reynolds(d.r(1), mach, routid);
+  d.set(whaero::LROUGH, 12.0f * g.r(surf::MACEXP) / st().option.r(option::ROUGFC));
+  const float rcut = cutoff_reynolds(d.r(whaero::LROUGH), mach, routid);
   // Drag of one panel: area, chord, thickness, thickness position, correction.
-  auto panel = [&](float s, float c, float t, float x, float rls, std::size_t wcf,
-                   std::size_t wre) {
+  auto panel = [&](float s, float c, float t, float x, float rls, Wd<lay::WhD> wcf,
+                   Wd<lay::WhD> wre) {
     const float re = std::fmin(rn * c, rcut);
     // A panel without chord (the inboard panel of a pointed break) has no
     // area and no skin friction.
@@ -257,52 +257,52 @@ float zero_lift_drag(WordSpan g, WordSpan d, WordSpan in, bool straight, float m
   float cd0;
   if (straight) {
     const float rls =
-        correction(fig_4_1_5_1_28_B, mach, g.r(surf::SWTM + 3), e.mach_lt, e.mach_rt, routid);
-    d.set(12, rls);
-    d.set(13, rcut);
-    cd0 = panel(g.r(surf::SEXP), g.r(surf::MACEXP), in.r(surfi::TOVC), in.r(surfi::XOVC), rls, 9,
-                16);
+        correction(fig_4_1_5_1_28_B, mach, g.angle(surf::SWTM).cos(), e.mach_lt, e.mach_rt, routid);
+    d.set(whaero::RLS, rls);
+    d.set(whaero::RCUT, rcut);
+    cd0 = panel(g.r(surf::SEXP), g.r(surf::MACEXP), in.r(surfi::TOVC), in.r(surfi::XOVC), rls,
+                whaero::CF, whaero::RN);
   } else {
-    d.set(14, rcut);
-    d.set(15, rcut);
+    d.set(whaero::RCUTI, rcut);
+    d.set(whaero::RCUTO, rcut);
     const auto& dc = fig_4_1_5_1_28_B_dashed;
-    const float rli = TLINEX(dc.x1, dc.x2, dc.values(), mach, g.r(surf::SWTMI + 3), e.dash_mach_lt,
+    const float rli = TLINEX(dc.x1, dc.x2, dc.values(), mach, g.angle(surf::SWTMI).cos(), e.dash_mach_lt,
                              e.dash_cos_lt, e.dash_mach_rt, e.dash_cos_rt, dc.fig, routid);
-    const float rlo = correction(fig_4_1_5_1_28_B, mach, g.r(surf::SWTMO + 3), e.out_mach_lt,
+    const float rlo = correction(fig_4_1_5_1_28_B, mach, g.angle(surf::SWTMO).cos(), e.out_mach_lt,
                                  e.out_mach_rt, routid);
-    d.set(22, rli);
-    d.set(23, rlo);
+    d.set(whaero::RLSI, rli);
+    d.set(whaero::RLSO, rlo);
     const float cdi = panel(g.r(surf::SEXIN), g.r(surf::MACEXI), in.r(surfi::TOVC),
-                            in.r(surfi::XOVC), rli, 10, 17);
+                            in.r(surfi::XOVC), rli, whaero::CFI, whaero::RNI);
     const float cdo = panel(g.r(surf::SOUTB), g.r(surf::MACOUT), in.r(surfi::TOVCO),
-                            in.r(surfi::XOVCO), rlo, 11, 18);
-    d.set(20, cdi);
-    d.set(21, cdo);
+                            in.r(surfi::XOVCO), rlo, whaero::CFO, whaero::RNO);
+    d.set(whaero::CD0I, cdi);
+    d.set(whaero::CD0O, cdo);
     cd0 = cdi + cdo;
   }
-  d.set(19, cd0);
+  d.set(whaero::CD0, cd0);
   return cd0;
 }
 
-void CDRAG(WordSpan g, WordSpan b, WordSpan d, WordSpan in, WordSpan r) {
-  const int n = nangles();
+void CDRAG(View<lay::SurfA> g, View<lay::SurfB> b, View<lay::WhD> d, CView<lay::SurfI> in,
+           View<lay::Block> r) {
+  const int n = angle_count();
   const float sref_ = sref();
   const float mach = mach_now();
-  const float beta = pb(b, surf::BETA);
+  const float beta = b.r(surf::BETA);
   const float rn = g.r(surf::RNCUR);
   const float sexp = g.r(surf::SEXP);
   const float arexp = g.r(surf::AREXP);
   const bool straight = is_type(in, "STRA");
-  d.set(2, 1.0f);
-  d.set(8, g.r(surf::MACEXI) * in.r(surfi::LERI) * rn);
-  d.set(7, g.r(surf::MACOUT) * in.r(surfi::LERO) * rn);
+  d.set(whaero::ONE, 1.0f);
+  d.set(whaero::RLERI, g.r(surf::MACEXI) * in.r(surfi::LERI) * rn);
+  d.set(whaero::RLERO, g.r(surf::MACOUT) * in.r(surfi::LERO) * rn);
   // Unswept leading edges are taken as barely swept; the record keeps its zero.
-  auto tangent = [&](std::size_t w) {
-    float t = g.r(w);
+  auto tangent = [&](Ang<lay::SurfA> a) {
+    float t = g.angle(a).tan();
     return t == 0.0f ? 1.0e-5f : t;
   };
-  const float tle = tangent(surf::SWLE + 4), tli = tangent(surf::SWLEI + 4),
-              tlo = tangent(surf::SWLEO + 4);
+  const float tle = tangent(surf::SWLE), tli = tangent(surf::SWLEI), tlo = tangent(surf::SWLEO);
   // On a body the lift and its slope carry the body factor for the drag only.
   float f = 1.0f;
   if (st().flolog.ival(flolog::LBODY) == 1) {
@@ -319,48 +319,48 @@ void CDRAG(WordSpan g, WordSpan b, WordSpan d, WordSpan in, WordSpan r) {
   else if (is_type(in, "CRAN")) kind = Kind::Cranked;
   else if (is_type(in, "DOUB") || is_type(in, "CURV")) kind = Kind::Tangent;
   if (kind == Kind::None) {
-    set_pb(b, surf::CD0SRF, cd0);
+    b.set(surf::CD0SRF, cd0);
     return;
   }
 
   float e = 0.0f, v = 0.0f, w = 0.0f, theta = 0.0f;
   if (kind == Kind::Straight) {
-    const float cle = g.r(surf::SWLE + 3);
+    const float cle = g.angle(surf::SWLE).cos();
     const float mc = mach * cle;
     const float rr = std::sqrt(1.0f - mc * mc) * g.r(surf::MACEXP) * in.r(surfi::LERI) * rn /
                      std::fabs(tle);
     const float x = g.r(surf::TAPEXP) * arexp / cle;
     const float rs = suction(rr, x);
     e = 1.1f * gfac / (PI * (1.0f - rs) + gfac * rs);
-    const float lb = RAD * std::atan(g.r(surf::SWC4 + 4) / beta);
+    const float lb = RAD * std::atan(g.angle(surf::SWC4).tan() / beta);
     const float ba = beta * arexp;
     v = TLIN3X(fig_4_1_5_2_42, lb, ba, g.r(surf::TAPEXP));
     w = TLIN3X(fig_4_1_5_2_48, lb, ba, g.r(surf::TAPEXP));
     theta = 2.0f * in.r(surfi::TWISTA) * PI / RAD;
-    d.set(25, g.r(surf::MACEXP) * in.r(surfi::LERI) * rn);
-    d.set(26, rr);
-    d.set(27, x);
-    d.set(28, rs);
-    d.set(29, e);
-    d.set(30, ba);
-    d.set(31, w);
-    d.set(32, v);
+    d.set(whaero::RLER, g.r(surf::MACEXP) * in.r(surfi::LERI) * rn);
+    d.set(whaero::LEPAR, rr);
+    d.set(whaero::TAPAR, x);
+    d.set(whaero::SUCTS, rs);
+    d.set(whaero::E, e);
+    d.set(whaero::BAREXP, ba);
+    d.set(whaero::TWW, w);
+    d.set(whaero::TWV, v);
   } else if (kind == Kind::Cranked) {
-    const float ci = g.r(surf::SWLEI + 3), co = g.r(surf::SWLEO + 3);
+    const float ci = g.angle(surf::SWLEI).cos(), co = g.angle(surf::SWLEO).cos();
     const float mi = mach * ci, mo = mach * co;
-    const float rri = std::sqrt(1.0f - mi * mi) * d.r(8) / std::fabs(tli);
-    const float rro = std::sqrt(1.0f - mo * mo) * d.r(7) / std::fabs(tlo);
+    const float rri = std::sqrt(1.0f - mi * mi) * d.r(whaero::RLERI) / std::fabs(tli);
+    const float rro = std::sqrt(1.0f - mo * mo) * d.r(whaero::RLERO) / std::fabs(tlo);
     const float rsi = suction(rri, 0.0f);
     const float rso = suction(rro, g.r(surf::TAPOUT) * g.r(surf::AROUTB) / co);
     const float si = g.r(surf::SSPNIE) / in.r(surfi::SSPNE);
     const float rs = (1.0f - si) * rso + si * rsi;
     e = gfac / (PI * (1.0f - rs) + gfac * rs);
-    d.set(0, rs);
-    d.set(3, rso);
-    d.set(4, rsi);
-    d.set(5, rro);
-    d.set(6, rri);
-    d.set(29, e);
+    d.set(whaero::SUCT, rs);
+    d.set(whaero::SUCTO, rso);
+    d.set(whaero::SUCTI, rsi);
+    d.set(whaero::LEPARO, rro);
+    d.set(whaero::LEPARI, rri);
+    d.set(whaero::E, e);
   }
   float cdi = 0.0f, cd = cd0;
   for (int i = 0; i < n; ++i) {
@@ -370,7 +370,7 @@ void CDRAG(WordSpan g, WordSpan b, WordSpan d, WordSpan in, WordSpan r) {
       cdi = cd = cl0;
     } else {
       const float cl = cl0 * f;
-      const float alpha = pb(b, surf::ALOCAL + i);
+      const float alpha = b.r(surf::ALOCAL + i);
       switch (kind) {
         case Kind::Straight:
           cdi = sref_ * cl * cl / (PI * arexp * e * sexp) + v * theta * cl +
@@ -378,7 +378,7 @@ void CDRAG(WordSpan g, WordSpan b, WordSpan d, WordSpan in, WordSpan r) {
           break;
         case Kind::Cranked: {
           const float dcd = TLINEX(fig_4_1_5_2_54, sref_ * std::fabs(cl) / (arexp * sexp), arexp);
-          d.set(24, dcd);
+          d.set(whaero::DCD54, dcd);
           cdi = sexp * dcd / sref_ + sref_ * cl * cl / (arexp * PI * e * sexp);
           break;
         }
@@ -392,23 +392,23 @@ void CDRAG(WordSpan g, WordSpan b, WordSpan d, WordSpan in, WordSpan r) {
       cd = cdi == NOTAPL ? NOTAPL : cd0 + cdi;
     }
     r.set(iom::CD + i, cd);
-    d.set(35 + static_cast<std::size_t>(i), cdi);
+    d.set(whaero::CDL + i, cdi);
   }
   if (n > 0) {
-    d.set(33, cdi);
-    d.set(34, cd);
+    d.set(whaero::CDILST, cdi);
+    d.set(whaero::CDLST, cd);
   }
-  set_pb(b, surf::CD0SRF, cd0);
+  b.set(surf::CD0SRF, cd0);
 }
 
 void M03O03() {
   st().overly.seti(overly::IOVLY, 3);
-  drag_step(st().wingd.span(), st().whaero.sub(51, 55), st().wingi.span(), st().iwing.span());
+  drag_step(st().wingd, st().whaero.sub(whaero::D), st().wingi, st().iwing);
 }
 
 void M05O05() {
   st().overly.seti(overly::IOVLY, 5);
-  drag_step(st().htdata.span(), st().whaero.sub(157, 55), st().hti.span(), st().iht.span());
+  drag_step(st().htdata, st().whaero.sub(whaero::DHT), st().hti, st().iht);
 }
 
 }  // namespace veldor

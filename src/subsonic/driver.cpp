@@ -22,11 +22,11 @@ void copy_sections(int i) {
   s.wingd[surf::CLASEC] = s.wingi[surfi::CLALPA + k];
   s.htdata[surf::CLASEC] = s.hti[surfi::CLALPA + k];
   s.vtdata.sub(vtdata::VT)[surf::CLASEC] = s.vti[surfi::CLALPA + k];
-  s.vtdata[vtdata::VF + surf::CLASEC] = s.vti[vti::VF_CLALPA + k];
+  s.vtdata.sub(vtdata::VF)[surf::CLASEC] = s.vti.sub(vti::VF)[surfi::CLALPA + k];
   s.wingd[surf::CLMSEC] = s.wingi[surfi::CLMAX + k];
   s.htdata[surf::CLMSEC] = s.hti[surfi::CLMAX + k];
   s.vtdata.sub(vtdata::VT)[surf::CLMSEC] = s.vti[surfi::CLMAX + k];
-  s.vtdata[vtdata::VF + surf::CLMSEC] = s.vti[vti::VF_CLMAX + k];
+  s.vtdata.sub(vtdata::VF)[surf::CLMSEC] = s.vti.sub(vti::VF)[surfi::CLMAX + k];
 }
 
 // The wing aerodynamic centre relative to the moment reference centre, along
@@ -34,7 +34,7 @@ void copy_sections(int i) {
 void wing_arms() {
   Bdata& d = st().bdata;
   const float s = d.r(bdata::SINIW), c = d.r(bdata::COSIW), t = d.r(bdata::TANIW);
-  const float xac = st().whaero.r(5) * st().wingd.r(surf::CHRDRE);
+  const float xac = st().whaero.sub(whaero::C).r(whaero::XAC) * st().wingd.r(surf::CHRDRE);
   const float z = d.r(bdata::ZWAX) - xac * s - d.r(bdata::ZCG);
   const float x = d.r(bdata::XCGWB) - xac * c;
   d.set(bdata::XACW, xac);

@@ -150,7 +150,7 @@ void GRDEFF(float h, int j) {
   const bool tail = s.flolog.ival(flolog::LHT) == 1;
   const bool panel = s.flolog.ival(flolog::LVTPLN) == 1 || s.flolog.ival(flolog::LVFPLN) == 1 ||
                      s.flolog.ival(flolog::LTVTPN) == 1;
-  const int n = surfm::nangles();
+  const int n = angle_count();
   const std::size_t nn = static_cast<std::size_t>(n);
 
   // Every height and deflection starts from the free-air values.
@@ -172,12 +172,12 @@ void GRDEFF(float h, int j) {
 
   // Heights of the wing and the tail above the ground.
   if (straight)
-    g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.r(surf::SWC4 + 4));
+    g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.angle(surf::SWC4).tan());
   else if (0.25f * sp >= so)
-    g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.r(surf::SWC4I + 4));
+    g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.angle(surf::SWC4I).tan());
   else
-    g.set(gr::XOFF, 0.5f * cr - wd.r(surf::SWC4O + 4) * (so - 0.25f * sp) -
-                        wd.r(surf::SWC4I + 4) * (sp - so));
+    g.set(gr::XOFF, 0.5f * cr - wd.angle(surf::SWC4O).tan() * (so - 0.25f * sp) -
+                        wd.angle(surf::SWC4I).tan() * (sp - so));
   g.set(gr::XOFFS, g.r(gr::XOFF) / sp);
   const float zw = sy.r(syntss::ZW);
   g.set(gr::H34, h + zw - 0.75f * cr * tiw);
@@ -237,8 +237,8 @@ void GRDEFF(float h, int j) {
   for (std::size_t i = 0; i < nn; ++i) g.set(gr::ALG + i, s.flgtcd.r(flgtcd::ALSCHD + i));
   if (ar >= 3.0f) {
     g.set(gr::F714, TLINEX(fig_4_7_1_14, g.r(gr::XOFFS), hs));
-    const float c = straight ? wd.r(surf::SWC4 + 3)
-                             : (wd.r(surf::SWC4O + 3) * so + wd.r(surf::SWC4I + 3) * (sp - so)) / sp;
+    const float c = straight ? wd.angle(surf::SWC4).cos()
+                             : (wd.angle(surf::SWC4O).cos() * so + wd.angle(surf::SWC4I).cos() * (sp - so)) / sp;
     float kf = 0.0f;
     const int ftype = round_count(s.flapin.r(flapin::FTYPE));
     if (ftype == 3 || ftype == 4) kf = INTERX(fig_4_7_1_17_slotted, g.r(gr::HMACW) / cr);
@@ -294,9 +294,9 @@ void GRDEFF(float h, int j) {
   }
 
   // Lift.
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), nn);
-  const Reals alg(g.from(gr::ALG), nn), clw(bw.from(iom::CL), nn);
-  const Reals alh(g.from(gr::ALH), nn), clh(g.from(gr::CLHF), nn);
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, nn);
+  const Reals alg(g, gr::ALG, nn), clw(bw, iom::CL, nn);
+  const Reals alh(g, gr::ALH, nn), clh(g, gr::CLHF, nn);
   float clg[20];
   for (std::size_t i = 0; i < nn; ++i) {
     clg[i] = TBFUNX(al[i], alg, clw, 1, 2, "CLWBG", "GRDEFF").y;
@@ -341,10 +341,10 @@ void GRDEFF(float h, int j) {
   }
 
   // Normal and axial force and the slopes of every block that holds results.
-  resolve_forces(bw.span(), n, "GRDEFF", true);
-  if (bwv) resolve_forces(s.ibwv.span(), n, "GRDEFF", true);
-  if (bwh) resolve_forces(s.ibwh.span(), n, "GRDEFF", true);
-  if (bwhv) resolve_forces(s.ibwhv.span(), n, "GRDEFF", true);
+  resolve_forces(bw, n, "GRDEFF", true);
+  if (bwv) resolve_forces(s.ibwv, n, "GRDEFF", true);
+  if (bwh) resolve_forces(s.ibwh, n, "GRDEFF", true);
+  if (bwhv) resolve_forces(s.ibwhv, n, "GRDEFF", true);
 }
 
 void M11O13() {

@@ -96,8 +96,8 @@ void BODOWG(Reals alpha, float xs, float& r, float ss, float taper, MutReals iv,
   int nx = round_count(s.bodyi.r(bodyi::NX));
   if (nx < 0) nx = 0;
   if (nx > 20) nx = 20;
-  const MaxPoint mx = GETMAX(Reals(s.bodyi.from(bodyi::X), static_cast<std::size_t>(nx)),
-                             Reals(s.bodyi.from(bodyi::S), static_cast<std::size_t>(nx)));
+  const MaxPoint mx = GETMAX(Reals(s.bodyi, bodyi::X, static_cast<std::size_t>(nx)),
+                             Reals(s.bodyi, bodyi::S, static_cast<std::size_t>(nx)));
   s.bdata.set(bdata::XSMAX, mx.xmax);
   s.bdata.set(bdata::SMAX, mx.ymax);
   r = std::sqrt(s.bdata.r(bdata::SMAX) / s.consnt.r(consnt::PI));

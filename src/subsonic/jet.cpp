@@ -207,12 +207,12 @@ void JETPWE() {
   float cj, dist;
   if (two && yj > si) {
     cj = cb - (cb - ct) * (yj - si) / so;
-    dist = g.r(surf::SWLE + 4) * si + sy.r(syntss::XW) + g.r(surf::SWLEO + 4) * (yj - si) -
+    dist = g.angle(surf::SWLE).tan() * si + sy.r(syntss::XW) + g.angle(surf::SWLEO).tan() * (yj - si) -
            in.r(power::JIALOC);
   } else {
     const float c2 = two ? cb : ct;
     cj = cr - (cr - c2) * yj / sspn;
-    dist = g.r(surf::SWLE + 4) * yj + sy.r(syntss::XW) + cj / 4.0f - in.r(power::JIALOC);
+    dist = g.angle(surf::SWLE).tan() * yj + sy.r(syntss::XW) + cj / 4.0f - in.r(power::JIALOC);
   }
   p.set(pj::UPWASH, upwash_gradient(g.r(surf::ARTHEO), cosd(aliw) * dist / cj, "JETPWE"));
   const float ain = 2.0f * in.r(power::JINLTA) * n / sref;
@@ -284,7 +284,7 @@ void JETPWE() {
                       (in.r(power::JEALOC) - xcg) * sind(aiet));
   p.set(pj::CMTHR, -(tc * p.r(pj::ARMT) * n / cbarr));
 
-  const int na = surfm::nangles();
+  const int na = angle_count();
   for (std::size_t i = 0; i < static_cast<std::size_t>(na); ++i) {
     const float alpha = s.flgtcd.r(flgtcd::ALSCHD + i);
     p.set(pj::ALT, alpha + aiet);

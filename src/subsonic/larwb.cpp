@@ -178,7 +178,6 @@ constexpr Chart1 fig_5_5_2_2_12B{"5.5.2.2-12B", "LOARWB", {0, 10, 20, 30, 40, 50
 
 namespace lb = supdw::lb;
 
-int angle_count() { return surfm::nangles(); }
 
 // The per-angle array from word w of SUPDW into the result block at word r:
 // straight when the camber angle is zero, else read at the case's angles from
@@ -187,7 +186,7 @@ void to_block(std::size_t w, std::size_t r, std::string_view tag) {
   State& s = st();
   const std::size_t n = static_cast<std::size_t>(angle_count());
   const bool shifted = s.supdw.r(lb::ALP0) != 0.0f;
-  const Reals xs(s.supdw.from(lb::ALSH), n), ys(s.supdw.from(w), n);
+  const Reals xs(s.supdw, lb::ALSH, n), ys(s.supdw.from(w), n);
   for (std::size_t i = 0; i < n; ++i) {
     const float v = shifted ? TBFUNX(s.flgtcd.r(flgtcd::ALSCHD + i), xs, ys, 0, 0, tag, "LOARWB").y
                             : s.supdw.r(w + i);
@@ -341,7 +340,7 @@ void M14O16() {
   // after every other method step: before the normal and axial force and the
   // slopes are formed from them, and again for the measured slopes.
   EXSUBT();
-  resolve_forces(s.ibw.span(), angle_count(), "M14O16");
+  resolve_forces(s.ibw, angle_count(), "M14O16");
   EXSUBT();
 }
 

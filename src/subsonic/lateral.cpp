@@ -13,7 +13,6 @@ namespace veldor {
 namespace {
 
 using namespace surfm;
-using namespace angrec;
 
 // Sweep contribution CLB/CL, per degree: aspect-ratio curves against the
 // half-chord sweep, sheets of taper ratio.
@@ -259,10 +258,10 @@ struct Surface {
 Surface surface_of(const LateralSet& x) {
   Surface f;
   f.a = x.g.r(surf::ARTHEO);
-  f.s4 = x.g.r(surf::SWC4 + SIN);
-  f.c4 = x.g.r(surf::SWC4 + COS);
-  f.t4 = x.g.r(surf::SWC4 + TAN);
-  f.t4i = x.g.r(surf::SWC4I + TAN);
+  f.s4 = x.g.angle(surf::SWC4).sin();
+  f.c4 = x.g.angle(surf::SWC4).cos();
+  f.t4 = x.g.angle(surf::SWC4).tan();
+  f.t4i = x.g.angle(surf::SWC4I).tan();
   f.st = x.g.r(surf::STHEO);
   f.se = x.g.r(surf::SEXP);
   f.sref = sref();
@@ -288,7 +287,7 @@ void side_and_yaw(const LateralSet& x, const Surface& f, int n) {
                         RAD;
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const float cl0 = pb(x.gb, surf::CLMZRO + k);
+    const float cl0 = x.gb.r(surf::CLMZRO + k);
     const float cl = x.s.r(iom::CL + k);
     const float cyb0 = cl0 * cl0 * cyb_cl2 - 0.0001f * std::fabs(f.dih);
     x.sb.set(sbeta::CYB0 + k, cyb0);
@@ -306,8 +305,8 @@ void side_and_yaw(const LateralSet& x, const Surface& f, int n) {
 
 // Rolling moment of a straight-tapered surface of aspect ratio 1 or more.
 void roll_straight(const LateralSet& x, const Surface& f, int n) {
-  const WordSpan sb = x.sb;
-  const float l2 = x.g.r(surf::SWC2I + DEG), l2cos = x.g.r(surf::SWC2I + COS);
+  const View<lay::SbetaSet> sb = x.sb;
+  const float l2 = x.g.angle(surf::SWC2I).deg(), l2cos = x.g.angle(surf::SWC2I).cos();
   const float taper = x.g.r(surf::TAPTHE);
   const float c27 = sweep_term(f.a, l2, taper);
   const float c28a = sweep_mach(f.a, l2cos, f.mach);
@@ -333,7 +332,7 @@ void roll_straight(const LateralSet& x, const Surface& f, int n) {
     dihedral = c30a * c29 * gi;
   } else {
     const float k = RAD * x.g.r(surf::CLASEC) / (2.0f * PI);
-    const float beta = pb(x.gb, surf::BETA);
+    const float beta = x.gb.r(surf::BETA);
     sb.set(sbeta::SECK, k);
     const float lb = RAD * std::atan(f.t4i / beta);
     const float ak = beta * f.a / k;
@@ -360,7 +359,8 @@ struct PanelShares {
   float inb, out, sum;
 };
 PanelShares two_panel_shares(const LateralSet& x, const Surface& f, float kf) {
-  const WordSpan sb = x.sb, g = x.g;
+  const View<lay::SbetaSet> sb = x.sb;
+  const View<lay::SurfA> g = x.g;
   const float win = g.r(surf::SEXIN) / f.sref * g.r(surf::CLAINB);
   const float wout = g.r(surf::EQAREA) / f.sref * g.r(surf::CLAOUT);
   const float pin = g.r(surf::ARTHIN) >= 1.0f
@@ -376,16 +376,17 @@ PanelShares two_panel_shares(const LateralSet& x, const Surface& f, float kf) {
 // Rolling moment of a two-panel surface from its inboard panel and its
 // equivalent outer panel, without a dihedral term.
 void roll_two_panel(const LateralSet& x, const Surface& f, int n) {
-  const WordSpan sb = x.sb, g = x.g;
+  const View<lay::SbetaSet> sb = x.sb;
+  const View<lay::SurfA> g = x.g;
   const float ain = g.r(surf::ARTHIN), aout = g.r(surf::EQAR);
-  const float l2i = g.r(surf::SWC2I + DEG), l2o = g.r(surf::SWC2O + DEG);
+  const float l2i = g.angle(surf::SWC2I).deg(), l2o = g.angle(surf::SWC2O).deg();
   sb.set(sbeta::LOWARI, -2.0f / (3.0f * RAD * ain));
   sb.set(sbeta::C27I, sweep_term(ain, l2i, g.r(surf::TAPITH)));
-  sb.set(sbeta::C28AI, sweep_mach(ain, g.r(surf::SWC2I + COS), f.mach));
+  sb.set(sbeta::C28AI, sweep_mach(ain, g.angle(surf::SWC2I).cos(), f.mach));
   sb.set(sbeta::C28BI, TLINEX(fig_5_1_2_1_28_B, g.r(surf::TAPITH), ain, kSublat));
   sb.set(sbeta::LOWARO, -2.0f / (3.0f * RAD * aout));
   sb.set(sbeta::C27O, sweep_term(aout, l2o, g.r(surf::EQTAP)));
-  sb.set(sbeta::C28AO, sweep_mach(aout, g.r(surf::SWC2O + COS), f.mach));
+  sb.set(sbeta::C28AO, sweep_mach(aout, g.angle(surf::SWC2O).cos(), f.mach));
   sb.set(sbeta::C28BO, TLINEX(fig_5_1_2_1_28_B, g.r(surf::EQTAP), aout, kSublat));
   const PanelShares p = two_panel_shares(x, f, 1.0f);
   sb.set(sbeta::CLSUM, p.sum);
@@ -419,7 +420,7 @@ void roll(const LateralSet& x, const Surface& f, int n) {
 // angle of attack.
 void body_side_and_yaw(const LateralSet& x, const Surface& f) {
   State& s = st();
-  const WordSpan sb = x.sb;
+  const View<lay::SbetaSet> sb = x.sb;
   // A surface wholly outside the body has no height ratio on it.
   const float width = sb.r(sbeta::BWIDTH);
   const float z = width > 0.0f ? 2.0f * sb.r(sbeta::ZROOT) / width : 0.0f;
@@ -446,12 +447,12 @@ void body_side_and_yaw(const LateralSet& x, const Surface& f) {
 // lift-dependent terms with the fuselage correction, its dihedral term with
 // the body increment, and the increments of the surface height and twist.
 void body_roll(const LateralSet& x, const Surface& f, int n) {
-  const WordSpan sb = x.sb;
+  const View<lay::SbetaSet> sb = x.sb;
   const float ra = std::sqrt(f.a), width = sb.r(sbeta::BWIDTH);
   const float sspn = x.si.r(surfi::SSPN);
   sb.set(sbeta::DCLZW, 1.2f * ra * sb.r(sbeta::ZC4R) * width / (2.0f * RAD * sspn * sspn));
   sb.set(sbeta::DCLDIH, -0.0005f * ra * (width / f.b) * (width / f.b) * f.dih);
-  sb.set(sbeta::FUSCOR, TLINEX(fig_5_2_2_1_26, f.a / x.g.r(surf::SWC2 + COS),
+  sb.set(sbeta::FUSCOR, TLINEX(fig_5_2_2_1_26, f.a / x.g.angle(surf::SWC2).cos(),
                                sb.r(sbeta::XTIP) / f.b, kSublat));
   const float kf = sb.r(sbeta::FUSCOR);
   float lift, dih, twist = 0.0f;
@@ -484,7 +485,7 @@ bool surface_block(const LateralSet& x) {
   x.sb.fill(sbeta::C31I, sbeta::C28A, UNUSED);
   const bool transonic = flag_set(flolog::LTRANS);
   const bool body = flag_set(flolog::LBODY);
-  const int n = nangles();
+  const int n = angle_count();
   const Surface f = surface_of(x);
   if (!transonic) {
     side_and_yaw(x, f, n);
@@ -499,13 +500,13 @@ bool surface_block(const LateralSet& x) {
 
 // A part of a configuration and whether the case gives it.
 struct Part {
-  WordSpan r;
+  View<lay::Block> r;
   bool given;
 };
 
 // Word w of a configuration: the sum of its given parts; UNUSED when a given
 // part has no value there.
-void sum_row(WordSpan to, std::initializer_list<Part> parts, std::size_t w) {
+void sum_row(View<lay::Block> to, std::initializer_list<Part> parts, Wd<lay::Iom> w) {
   float v = 0.0f;
   for (const Part& p : parts) {
     if (!p.given) continue;
@@ -520,9 +521,10 @@ void sum_row(WordSpan to, std::initializer_list<Part> parts, std::size_t w) {
 
 }  // namespace
 
-void SUBLAT(WordSpan sb, WordSpan s, WordSpan si, WordSpan c, WordSpan g, WordSpan gb,
-            WordSpan ht, WordSpan v, WordSpan p, WordSpan vi, int lpanel, int ltwin,
-            int lhtend, int lsurf, int isel) {
+void SUBLAT(View<lay::SbetaSet> sb, View<lay::Block> s, CView<lay::SurfI> si, View<lay::Block> c,
+            View<lay::SurfA> g, View<lay::SurfB> gb, View<lay::SurfA> ht, View<lay::SurfA> v,
+            View<lay::Block> p, CView<lay::VtI> vi, int lpanel, int ltwin, int lhtend, int lsurf,
+            int isel) {
   const LateralSet x{sb, s, si, c, g, gb, ht, v, p, vi, lpanel, ltwin, lhtend, lsurf, isel};
   if (lsurf != 0 && !surface_block(x)) return;
   lateral_panel(x);
@@ -533,26 +535,23 @@ void M17O21() {
   s.overly.seti(overly::IOVLY, 17);
   const Flolog& fl = s.flolog;
   if (flag_set(flolog::LWING) || flag_set(flolog::LVTPLN) || flag_set(flolog::LTVTPN))
-    SUBLAT(s.sbeta.sub(sbeta::WSET, sbeta::SETLEN), s.iwing.span(), s.wingi.span(),
-           s.ibw.span(), s.wingd.span(), s.wingd.from(surf::PARTB), s.htdata.span(),
-           s.vtdata.sub(vtdata::VT, 195), s.ivt.span(), s.vti.span(), fl.ival(flolog::LVTPLN),
+    SUBLAT(s.sbeta.sub(sbeta::WSET), s.iwing, s.wingi, s.ibw, s.wingd, s.wingd.sub(surf::B),
+           s.htdata, s.vtdata.sub(vtdata::VT), s.ivt, s.vti.sub(vti::VT), fl.ival(flolog::LVTPLN),
            fl.ival(flolog::LTVTPN), fl.ival(flolog::LHT), fl.ival(flolog::LWING), 0);
   if (flag_set(flolog::LHT) || flag_set(flolog::LVFPLN))
-    SUBLAT(s.sbeta.sub(sbeta::HSET, sbeta::SETLEN), s.iht.span(), s.hti.span(), s.ibh.span(),
-           s.htdata.span(), s.htdata.from(surf::PARTB), s.htdata.span(),
-           s.vtdata.sub(vtdata::VF, 195), s.ivf.span(), s.vti.from(vti::VF),
-           fl.ival(flolog::LVFPLN), 0, 0, fl.ival(flolog::LHT), 1);
+    SUBLAT(s.sbeta.sub(sbeta::HSET), s.iht, s.hti, s.ibh, s.htdata, s.htdata.sub(surf::B),
+           s.htdata, s.vtdata.sub(vtdata::VF), s.ivf, s.vti.sub(vti::VF), fl.ival(flolog::LVFPLN),
+           0, 0, fl.ival(flolog::LHT), 1);
 
-  const WordSpan body = s.ibody.span(), vt = s.ivt.span(), vf = s.ivf.span();
-  const WordSpan bw = s.ibw.span(), bh = s.ibh.span(), ht = s.iht.span();
-  const WordSpan bv = s.ibv.span(), bwh = s.ibwh.span(), bwv = s.ibwv.span();
-  const WordSpan bwhv = s.ibwhv.span();
-  const int n = nangles();
+  using B = View<lay::Block>;
+  const B body = s.ibody, wing = s.iwing, vt = s.ivt, vf = s.ivf, bw = s.ibw, bh = s.ibh;
+  const B ht = s.iht, bv = s.ibv, bwh = s.ibwh, bwv = s.ibwv, bwhv = s.ibwhv;
+  const int n = angle_count();
   const bool lbody = flag_set(flolog::LBODY);
   const Part pbody{body, lbody}, pbw{bw, lbody && flag_set(flolog::LWING)};
   const Part pht{ht, flag_set(flolog::LHT)}, pvf{vf, flag_set(flolog::LVFPLN)};
   const Part pvt{vt, flag_set(flolog::LVTPLN) || flag_set(flolog::LTVTPN)};
-  auto sums = [&](std::size_t w) {
+  auto sums = [&](Wd<lay::Iom> w) {
     sum_row(bv, {pbody, pvt, pvf}, w);
     sum_row(bwh, {pbw, pht}, w);
     sum_row(bwv, {pbw, pvt, pvf}, w);
@@ -560,13 +559,12 @@ void M17O21() {
   };
   // Side force and yawing moment of the panels and combinations are given at
   // the first angle only; the rolling moment at every angle.
-  for (int i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+  for (int k = 0; k < n; ++k) {
     if (k == 0) {
       sums(iom::CYB);
       sums(iom::CNB);
     } else {
-      for (WordSpan r : {vt, vf, bw, bh, bv, bwh, bwv, bwhv}) {
+      for (const B& r : {vt, vf, bw, bh, bv, bwh, bwv, bwhv}) {
         r.set(iom::CYB + k, NOTCMP);
         r.set(iom::CNB + k, NOTCMP);
       }
@@ -575,22 +573,22 @@ void M17O21() {
   }
 
   if (flag_set(flolog::LTRANS)) {
-    for (WordSpan r : {vt, vf, bv, bwh, bwv, bwhv, s.iwing.span(), ht}) {
+    for (const B& r : {vt, vf, bv, bwh, bwv, bwhv, wing, ht}) {
       r.set(iom::CYB, UNUSED);
       r.set(iom::CNB, UNUSED);
     }
-    for (WordSpan r : {bv, bwh, bwv, bwhv})
-      for (int i = 0; i < n; ++i) r.set(iom::CLB + static_cast<std::size_t>(i), UNUSED);
+    for (const B& r : {bv, bwh, bwv, bwhv})
+      for (int i = 0; i < n; ++i) r.set(iom::CLB + i, UNUSED);
   }
 
   // Without a lateral reference length (no wing and no BLREF) the yawing and
   // rolling moments have nothing to be referred to: not applicable, the
   // body's too.
   if (!is_marker(s.option.r(option::BLREF))) return;
-  for (WordSpan r : {body, s.iwing.span(), ht, vt, vf, bw, bh, bv, bwh, bwv, bwhv})
+  for (const B& r : {body, wing, ht, vt, vf, bw, bh, bv, bwh, bwv, bwhv})
     for (int i = 0; i < n; ++i)
-      for (std::size_t w : {iom::CNB, iom::CLB}) {
-        const std::size_t at = w + static_cast<std::size_t>(i);
+      for (Arr<lay::Iom, 20> w : {iom::CNB, iom::CLB}) {
+        const Wd<lay::Iom> at = w + i;
         if (r.r(at) != UNUSED && r.r(at) != NOTCMP) r.set(at, NOTAPL);
       }
 }

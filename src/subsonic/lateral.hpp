@@ -12,20 +12,20 @@ namespace veldor {
 inline constexpr const char* kSublat = "SUBLAT";
 
 // A namelist or card flag of FLOLOG is set.
-inline bool flag_set(std::size_t flag) { return st().flolog.ival(flag) == 1; }
+inline bool flag_set(Wd<lay::Flolog> flag) { return st().flolog.ival(flag) == 1; }
 
 // The records of one lateral set, in the order SUBLAT takes them.
 struct LateralSet {
-  WordSpan sb;   // the lateral set of SBETA (from sbeta::WSET or sbeta::HSET)
-  WordSpan s;    // surface result block (whole)
-  WordSpan si;   // surface input record
-  WordSpan c;    // surface-body combination result block (whole)
-  WordSpan g;    // surface planform record, part A
-  WordSpan gb;   // its part B (from word 195)
-  WordSpan ht;   // horizontal-tail planform record
-  WordSpan v;    // vertical-panel planform record
-  WordSpan p;    // vertical-panel result block (whole)
-  WordSpan vi;   // vertical-panel input record
+  View<lay::SbetaSet> sb;  // the lateral set of SBETA (sbeta::WSET or sbeta::HSET)
+  View<lay::Block> s;      // surface result block
+  CView<lay::SurfI> si;    // surface input record
+  View<lay::Block> c;      // surface-body combination result block
+  View<lay::SurfA> g;      // surface planform record, part A
+  View<lay::SurfB> gb;     // its part B
+  View<lay::SurfA> ht;     // horizontal-tail planform record, part A
+  View<lay::SurfA> v;      // vertical-panel planform record
+  View<lay::Block> p;      // vertical-panel result block
+  CView<lay::VtI> vi;      // vertical-panel input record
   int lpanel;    // the panel was given
   int ltwin;     // twin vertical panels were given
   int lhtend;    // the horizontal tail acts as the panel's end plate
@@ -35,9 +35,10 @@ struct LateralSet {
 
 // Sideslip derivatives of one lateral set: the surface alone and with the
 // body, then the vertical panel.
-void SUBLAT(WordSpan sb, WordSpan s, WordSpan si, WordSpan c, WordSpan g, WordSpan gb,
-            WordSpan ht, WordSpan v, WordSpan p, WordSpan vi, int lpanel, int ltwin,
-            int lhtend, int lsurf, int isel);
+void SUBLAT(View<lay::SbetaSet> sb, View<lay::Block> s, CView<lay::SurfI> si, View<lay::Block> c,
+            View<lay::SurfA> g, View<lay::SurfB> gb, View<lay::SurfA> ht, View<lay::SurfA> v,
+            View<lay::Block> p, CView<lay::VtI> vi, int lpanel, int ltwin, int lhtend, int lsurf,
+            int isel);
 
 // The vertical-panel block of SUBLAT.
 void lateral_panel(const LateralSet& a);

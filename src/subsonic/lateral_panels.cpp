@@ -13,7 +13,6 @@ namespace veldor {
 namespace {
 
 using namespace surfm;
-using namespace angrec;
 
 // Effective-aspect-ratio factor of a panel on the body: taper curves against
 // the panel span over the body depth at the panel.
@@ -84,15 +83,18 @@ float alpha_rad(std::size_t k) { return st().flgtcd.r(flgtcd::ALSCHD + k) / RAD;
 
 // The panel's section lift-curve slope per degree at the current Mach index;
 // UNUSED when neither the input nor the section module gave one.
-float section_slope(WordSpan vi) {
+float section_slope(CView<lay::SurfI> vi) {
   const int im = st().overly.ival(overly::IMACH);
-  return im >= 1 && im <= 20 ? vi.r(surfi::CLALPA + static_cast<std::size_t>(im) - 1) : UNUSED;
+  return im >= 1 && im <= 20 ? vi.r(surfi::CLALPA + (im - 1)) : UNUSED;
 }
 
 // The vertical tail or ventral fin alone.
 void single_panel(const LateralSet& x, int n) {
   State& s = st();
-  const WordSpan sb = x.sb, v = x.v, vi = x.vi, p = x.p, ht = x.ht;
+  const View<lay::SbetaSet> sb = x.sb;
+  const View<lay::SurfA> v = x.v, ht = x.ht;
+  const CView<lay::VtI> vi = x.vi;
+  const View<lay::Block> p = x.p;
   const float bv = vi.r(surfi::SSPN), inside = bv - vi.r(surfi::SSPNE);
   const float taper = v.r(surf::TAPTHE);
   if (inside > 0.0f) {
@@ -109,7 +111,7 @@ void single_panel(const LateralSet& x, int n) {
   const float zh =
       s.syntss.r(syntss::ZH) -
       std::sin(s.syntss.r(syntss::ALIH) / RAD) *
-          ((s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) * ht.r(surf::SWLEI + TAN) +
+          ((s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)) * ht.angle(surf::SWLEI).tan() +
            ht.r(surf::XCENEX) - ht.r(surf::MACEXP) / 4.0f);
   const float sv = v.r(surf::STHEO);
   // The tail's chordwise place on the panel exists only for a tail at or
@@ -133,15 +135,15 @@ void single_panel(const LateralSet& x, int n) {
   // height on the body only where there is a body.
   float sidewash = 0.724f;
   if (x.lsurf != 0) {
-    sidewash += 3.06f * (sv / x.g.r(surf::STHEO)) / (1.0f + x.g.r(surf::SWC4 + COS)) +
+    sidewash += 3.06f * (sv / x.g.r(surf::STHEO)) / (1.0f + x.g.angle(surf::SWC4).cos()) +
                 0.009f * x.g.r(surf::ARTHEO);
     if (flag_set(flolog::LBODY)) sidewash += 0.4f * sb.r(sbeta::ZC4R) / sb.r(sbeta::DMAX);
   }
   sb.set(sbeta::SIDEW, sidewash);
 
   const float kv = RAD * section_slope(vi) / (2.0f * PI);
-  const float beta = pb(x.gb, surf::BETA);
-  const float t2 = v.r(surf::SWC2 + TAN);
+  const float beta = x.gb.r(surf::BETA);
+  const float t2 = v.angle(surf::SWC2).tan();
   const float q = aeff / kv;
   sb.set(sbeta::CLAV,
          2.0f * PI * aeff / (2.0f + std::sqrt(q * q * (1.0f + t2 * t2 / (beta * beta)) + 4.0f)));
@@ -165,13 +167,16 @@ void single_panel(const LateralSet& x, int n) {
   p.set(iom::CYB, f * p.r(iom::CYB));
   p.set(iom::CNB, f * p.r(iom::CNB));
   for (int i = 0; i < n; ++i)
-    p.set(iom::CLB + static_cast<std::size_t>(i), f * p.r(iom::CLB + static_cast<std::size_t>(i)));
+    p.set(iom::CLB + i, f * p.r(iom::CLB + i));
 }
 
 // The twin vertical panels, added to the vertical tail's derivatives.
 void twin_panels(const LateralSet& x, int n) {
   State& s = st();
-  const WordSpan sb = x.sb, p = x.p, vi = x.vi;
+  // The twin panels are words of the vertical tail's input (VTI from word 0).
+  const View<lay::SbetaSet> sb = x.sb;
+  const View<lay::Block> p = x.p;
+  const Vti& vi = s.vti;
   const float bv = vi.r(vti::BV), sv = vi.r(vti::SV);
   sb.set(sbeta::C24A, TBFUNX(vi.r(vti::BVP) / bv, fig_5_3_1_1_24A, kSublat).y);
   sb.set(sbeta::ARTWIN, bv * bv / sv);
@@ -200,7 +205,7 @@ void lateral_panel(const LateralSet& x) {
   // its derivatives, and with them those of the configurations that hold
   // it, stay UNUSED.
   if (x.lpanel != 0 && section_slope(x.vi) == UNUSED) return;
-  const int n = nangles();
+  const int n = angle_count();
   x.p.set(iom::CYB, 0.0f);
   x.p.set(iom::CNB, 0.0f);
   for (int i = 0; i < n; ++i) x.p.set(iom::CLB + static_cast<std::size_t>(i), 0.0f);

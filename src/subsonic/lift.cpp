@@ -213,8 +213,8 @@ float panel_slope(float a, float t, float cla, float beta) {
   return 2.0f * PI * a * DEGRAD / (2.0f + std::sqrt(k * (1.0f + t * t / (beta * beta)) + 4.0f));
 }
 
-void lift_chain(WordSpan g, WordSpan in, WordSpan r) {
-  WordSpan b = g.from(surf::PARTB);
+void lift_chain(View<lay::Surf> g, CView<lay::SurfI> in, View<lay::Block> r) {
+  const View<lay::SurfB> b = g.sub(surf::B);
   CALCA0(g, b, in);
   WTLIFT(g, b, in, r);
   LIFTCF(g, b, in, r);
@@ -222,36 +222,36 @@ void lift_chain(WordSpan g, WordSpan in, WordSpan r) {
 
 }  // namespace
 
-void CALCA0(WordSpan g, WordSpan b, WordSpan in) {
+void CALCA0(View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in) {
   float alph0 = in.r(surfi::ALPHA0);
   if (alph0 == UNUSED)
     alph0 = in.r(surfi::ALPHAI) - in.r(surfi::CLI) / g.r(surf::CLASEC);
   float twist = in.r(surfi::TWISTA);
   if (std::fabs(twist) >= 0.5f) {
-    float d = twist_chart(g.r(surf::TAPEXP), g.r(surf::AREXP), g.r(surf::SWC4));
+    float d = twist_chart(g.r(surf::TAPEXP), g.r(surf::AREXP), g.angle(surf::SWC4).deg());
     g.set(surf::ALTWST, d);
     alph0 += twist * d;
   }
   g.set(surf::ALPH0, alph0);
   if (!in[surfi::CAMBER].logical()) {
-    set_pb(b, surf::ALZERO, alph0);
+    b.set(surf::ALZERO, alph0);
     return;
   }
-  float x = pb(b, surf::CMACH) * g.r(surf::SWC4 + 3);
+  float x = b.r(surf::CMACH) * g.angle(surf::SWC4).cos();
   float ratio = mach_ratio(100.0f * in.r(surfi::TOVC), x);
   g.set(surf::ALMRAT, ratio);
-  set_pb(b, surf::ALZERO, alph0 * ratio);
+  b.set(surf::ALZERO, alph0 * ratio);
 }
 
-void WTLIFT(WordSpan g, WordSpan b, WordSpan in, WordSpan r) {
+void WTLIFT(View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in, View<lay::Block> r) {
   const float arexp = g.r(surf::AREXP);
   const bool lowar = g.r(surf::ARCLIM) > arexp;
-  const float beta = pb(b, surf::BETA);
+  const float beta = b.r(surf::BETA);
   const float cla_sec = g.r(surf::CLASEC);
   const float ratio = g.r(surf::SEXP) / sref();
   if (!is_type(in, "STRA")) {
-    g.set(surf::CLAOUT, panel_slope(g.r(surf::EQAR), g.r(surf::SWC2O + 4), cla_sec, beta));
-    g.set(surf::CLAINB, panel_slope(g.r(surf::AREXIN), g.r(surf::SWC2I + 4), cla_sec, beta));
+    g.set(surf::CLAOUT, panel_slope(g.r(surf::EQAR), g.angle(surf::SWC2O).tan(), cla_sec, beta));
+    g.set(surf::CLAINB, panel_slope(g.r(surf::AREXIN), g.angle(surf::SWC2I).tan(), cla_sec, beta));
   }
   if (is_type(in, "CURV")) {
     char buf[4];
@@ -259,15 +259,15 @@ void WTLIFT(WordSpan g, WordSpan b, WordSpan in, WordSpan r) {
         {fmt::A(type_text(in, buf)), fmt::L(lowar)});
     return;
   }
-  float cla = panel_slope(arexp, g.r(surf::SWC2 + 4), cla_sec, beta) * ratio;
+  float cla = panel_slope(arexp, g.angle(surf::SWC2).tan(), cla_sec, beta) * ratio;
   if (is_type(in, "CRAN")) cla *= TBFUNX(beta * arexp, fig_4_1_3_2_52).y;
   r.set(iom::CLA, cla);
 
   const float tape = g.r(surf::TAPEXP);
-  const float swle = g.r(surf::SWLE);
+  const float swle = g.angle(surf::SWLE).deg();
   const float deltay = in.r(surfi::DELTAY);
   const float c2 = TBFUNX(tape, fig_4_1_3_4_24B).y;
-  const float c2parm = (c2 + 1.0f) * g.r(surf::SWLE + 4) * arexp;
+  const float c2parm = (c2 + 1.0f) * g.angle(surf::SWLE).tan() * arexp;
   g.set(surf::C2TAPR, c2);
   g.set(surf::C2PARM, c2parm);
   const float clmrat = TLINEX(fig_4_1_3_4_21A, deltay, swle);
@@ -276,29 +276,29 @@ void WTLIFT(WordSpan g, WordSpan b, WordSpan in, WordSpan r) {
   g.set(surf::DALCMX, dalcmx);
 
   if (!lowar) {
-    float dcl = TLIN3X(fig_4_1_3_4_22, deltay, pb(b, surf::CMACH), swle);
+    float dcl = TLIN3X(fig_4_1_3_4_22, deltay, b.r(surf::CMACH), swle);
     float clmxba = clmrat * g.r(surf::CLMSEC);
     g.set(surf::CLMXBA, clmxba);
     float clmxsf = (clmxba + dcl) * ratio;
-    set_pb(b, surf::CLMXSF, clmxsf);
-    set_pb(b, surf::ALCLMX, clmxsf / cla + pb(b, surf::ALZERO) + dalcmx);
+    b.set(surf::CLMXSF, clmxsf);
+    b.set(surf::ALCLMX, clmxsf / cla + b.r(surf::ALZERO) + dalcmx);
     return;
   }
   const float x = arexp * g.r(surf::C1COSL) / beta;
-  set_pb(b, surf::CLMXSF, CLMXBS(x, g, b, in));
+  b.set(surf::CLMXSF, CLMXBS(x, g, b, in));
   float base = TBFUNX(x, fig_4_1_3_4_25A).y;
   float dal;
   if (c2parm > 4.5f) {
-    dal = TLINEX(fig_4_1_3_4_25B_high, pb(b, surf::CMACH), c2parm);
+    dal = TLINEX(fig_4_1_3_4_25B_high, b.r(surf::CMACH), c2parm);
   } else {
-    float xp = arexp * g.r(surf::SWLE + 3) * (1.0f + 4.0f * tape * tape);
+    float xp = arexp * g.angle(surf::SWLE).cos() * (1.0f + 4.0f * tape * tape);
     dal = TLINEX(fig_4_1_3_4_25B_low, xp, c2parm);
   }
-  set_pb(b, surf::ALCLMX, base + dal);
+  b.set(surf::ALCLMX, base + dal);
 }
 
-float CLMXBS(float x, WordSpan g, WordSpan b, WordSpan in) {
-  float dcl = TLINEX(fig_4_1_3_4_24A, pb(b, surf::CMACH), g.r(surf::C2PARM));
+float CLMXBS(float x, View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in) {
+  float dcl = TLINEX(fig_4_1_3_4_24A, b.r(surf::CMACH), g.r(surf::C2PARM));
   float deltay = in.r(surfi::DELTAY);
   float base = in.r(surfi::XOVC) <= 0.35f ? TLINEX(fig_4_1_3_4_23A, deltay, x)
                                           : TLINEX(fig_4_1_3_4_23B, deltay, x);
@@ -307,12 +307,12 @@ float CLMXBS(float x, WordSpan g, WordSpan b, WordSpan in) {
 
 void M15O17() {
   st().overly.seti(overly::IOVLY, 15);
-  lift_chain(st().wingd.span(), st().wingi.span(), st().iwing.span());
+  lift_chain(st().wingd, st().wingi, st().iwing);
 }
 
 void M16O20() {
   st().overly.seti(overly::IOVLY, 16);
-  lift_chain(st().htdata.span(), st().hti.span(), st().iht.span());
+  lift_chain(st().htdata, st().hti, st().iht);
 }
 
 }  // namespace veldor

@@ -113,30 +113,31 @@ float normal_from_lift(float cl, float alpha) {
   return std::fabs(c) < kTiny ? NOTAPL : cl / c;
 }
 
-void mark_not_applicable(WordSpan r, int n) {
+void mark_not_applicable(View<lay::Block> r, int n) {
   for (int i = 0; i < n; ++i) {
     r.set(iom::CL + i, NOTAPL);
     r.set(iom::CN + i, NOTAPL);
   }
 }
 
-void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar) {
+void straight(View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in, View<lay::Block> r,
+              int n, bool lowar) {
   const float c1 = g.r(surf::C1TAPR) + 1.0f;
   const float c2 = g.r(surf::C2TAPR) + 1.0f;
   const float arexp = g.r(surf::AREXP);
-  const float beta = pb(b, surf::BETA);
+  const float beta = b.r(surf::BETA);
   const float ratio = g.r(surf::SEXP) / sref();
   const float p7 = g.r(surf::C2PARM) / 7.0f;
-  const float j = 0.3f * c1 * arexp * g.r(surf::SWLE + 3) * (c1 * c2 - p7 * p7 * p7) / beta;
-  const float alclmx = pb(b, surf::ALCLMX);
-  const float alzero = pb(b, surf::ALZERO);
-  const float clmxsf = pb(b, surf::CLMXSF);
+  const float j = 0.3f * c1 * arexp * g.angle(surf::SWLE).cos() * (c1 * c2 - p7 * p7 * p7) / beta;
+  const float alclmx = b.r(surf::ALCLMX);
+  const float alzero = b.r(surf::ALZERO);
+  const float clmxsf = b.r(surf::CLMXSF);
   const float clr = RAD * r.r(iom::CLA);
 
-  WordSpan amr = g.sub(surf::ALMXRC, 6);
-  amr.set(0, alclmx - alzero);
+  const AngleView amr = g.angle(surf::ALMXRC);
+  amr.set_deg(alclmx - alzero);
   ANGLES(1, amr);
-  const float sam = amr.r(2), cam = amr.r(3), tam = amr.r(4);
+  const float sam = amr.sin(), cam = amr.cos(), tam = amr.tan();
   // A zero margin between the angles of zero and of maximum lift, or a
   // maximum-lift angle of 90 degrees, leaves the method without a value.
   if (std::fabs(sam) < kTiny || std::fabs(cam) < kTiny || std::fabs(90.0f - alclmx) < kTiny) {
@@ -144,18 +145,18 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
     return;
   }
   const float cnaa = (clmxsf / (sam * cam) - cam * clr) / std::fabs(sam);
-  set_pb(b, surf::CNAA, cnaa);
+  b.set(surf::CNAA, cnaa);
 
-  WordSpan aef = g.sub(surf::ALEFRC, 6);
+  const AngleView aef = g.angle(surf::ALEFRC);
   bool have_ref = false;
   float clref = clmxsf;
   for (int i = 0; i < n; ++i) {
-    const float alpha = pb(b, surf::ALOCAL + i);
+    const float alpha = b.r(surf::ALOCAL + i);
     float nn;
     if (alpha < alclmx) {
-      aef.set(0, alpha - alzero);
+      aef.set_deg(alpha - alzero);
       ANGLES(1, aef);
-      float rr = std::fabs(aef.r(4) / tam);
+      float rr = std::fabs(aef.tan() / tam);
       nn = cnaa + TLINEX(fig_4_1_3_3_55A, j, rr) * ratio;
     } else {
       if (!lowar && !have_ref) {
@@ -163,9 +164,9 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
         have_ref = true;
       }
       const float k = alzero / (90.0f - alclmx);
-      aef.set(0, (k + 1.0f) * alpha - 90.0f * k);
+      aef.set_deg((k + 1.0f) * alpha - 90.0f * k);
       ANGLES(1, aef);
-      const float ta = aef.r(4);
+      const float ta = aef.tan();
       // A zero effective angle puts the ratio at the far end of the chart.
       float rr = std::fabs(ta) < kTiny ? 1.0e6f : std::fabs(tam / ta);
       float dj = TBFUNX(rr, fig_DJ).y;
@@ -176,7 +177,7 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
       float q = clref != 0.0f ? beta * clmxsf / clref : 0.0f;
       nn = cnaa + (cn90 - cnaa) * (1.0f - rr) + (clr * dj / 2.3f) * q * q;
     }
-    const float sa = aef.r(2), ca = aef.r(3);
+    const float sa = aef.sin(), ca = aef.cos();
     const float cn = sa * (clr * ca + std::fabs(sa) * nn);
     r.set(iom::CN + i, cn);
     r.set(iom::CL + i, cn * std::cos(alpha * DEGRAD));
@@ -184,17 +185,18 @@ void straight(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool lowar
 }
 
 // Vortex-lift planforms: the double delta ("DOUB") and the cranked ("CRAN").
-void vortex(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool cranked) {
+void vortex(View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in, View<lay::Block> r,
+            int n, bool cranked) {
   const float cla = r.r(iom::CLA);
   const float arexp = g.r(surf::AREXP);
-  const float cmach = pb(b, surf::CMACH);
+  const float cmach = b.r(surf::CMACH);
   const float f = RAD * g.r(surf::SSPNIE) / (in.r(surfi::SSPNE) * g.r(surf::AREXIN));
-  const float tli = g.r(surf::SWLEI + 4);
-  const float x2 = pb(b, surf::BETA) * tli;
+  const float tli = g.angle(surf::SWLEI).tan();
+  const float x2 = b.r(surf::BETA) * tli;
   const bool three = arexp < 3.0f && cmach >= 0.7f && x2 <= 7.0f;
   if (!cranked) {
     for (int i = 0; i < n; ++i) {
-      const float alpha = pb(b, surf::ALOCAL + i);
+      const float alpha = b.r(surf::ALOCAL + i);
       float cl = sgn(cla * lift_ratio(std::fabs(alpha), x2, arexp, three) * f, alpha);
       r.set(iom::CL + i, cl);
       r.set(iom::CN + i, normal_from_lift(cl, alpha));
@@ -212,7 +214,7 @@ void vortex(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool cranked
     return;
   }
   for (int i = 0; i < n; ++i) {
-    const float alpha = pb(b, surf::ALOCAL + i);
+    const float alpha = b.r(surf::ALOCAL + i);
     float cl = alpha <= astar ? cla * alpha
                               : cla * astar + cla * lift_ratio(alpha, x2, arexp, three) * f - clstar;
     if (!std::isfinite(cl)) cl = NOTAPL;
@@ -223,8 +225,8 @@ void vortex(WordSpan g, WordSpan b, WordSpan in, WordSpan r, int n, bool cranked
 
 }  // namespace
 
-void LIFTCF(WordSpan g, WordSpan b, WordSpan in, WordSpan r) {
-  const int n = nangles();
+void LIFTCF(View<lay::SurfA> g, View<lay::SurfB> b, CView<lay::SurfI> in, View<lay::Block> r) {
+  const int n = angle_count();
   const bool lowar = g.r(surf::ARCLIM) > g.r(surf::AREXP);
   if (is_type(in, "STRA")) {
     straight(g, b, in, r, n, lowar);
@@ -236,7 +238,7 @@ void LIFTCF(WordSpan g, WordSpan b, WordSpan in, WordSpan r) {
     // The curve is odd in the angle of attack, as the double delta's is.
     const float s = std::sqrt(in.r(surfi::SSPNE) / g.r(surf::XEXTNT)) * g.r(surf::SEXP) / sref();
     for (int i = 0; i < n; ++i) {
-      const float alpha = pb(b, surf::ALOCAL + i);
+      const float alpha = b.r(surf::ALOCAL + i);
       float cl = sgn(TBFUNX(std::fabs(alpha), fig_4_1_3_3_58).y * s, alpha);
       r.set(iom::CL + i, cl);
       r.set(iom::CN + i, normal_from_lift(cl, alpha));

@@ -301,13 +301,16 @@ float panel_centre(float p, float t, float taper, float beta, float cmach, bool 
 float inverse(float v) { return v != 0.0f ? 1.0f / v : 1.0e10f; }
 
 struct SurfaceStep {
-  WordSpan g, in, r, c;
+  View<lay::Surf> g;
+  CView<lay::SurfI> in;
+  View<lay::Block> r;
+  View<lay::WhC> c;
   const char* routid;
   const char* fig_cla;   // slope texts of the step's own curves
   const char* fig_cma;
   const char* fig_cla0;  // slope texts at zero angle under experimental data
   const char* fig_cma0;
-  std::size_t ix;        // EXPER word of the surface's experimental data
+  Wd<lay::Exper> ix;     // EXPER word of the surface's experimental data
   float cut;             // per cent departure of the slope that ends the linear range
   bool slope_of_chain;   // the departure is measured from the lift chain's slope
 };
@@ -319,13 +322,14 @@ float resolve(float a, float b, float va, float vb) {
 }
 
 void surface_step(const SurfaceStep& s) {
-  CMALPH(s.g, s.g.from(surf::PARTB), s.c, s.in, s.r);
+  CMALPH(s.g, s.g.sub(surf::B), s.c, s.in, s.r);
   EXSUBT();
-  const int n = nangles();
+  const int n = angle_count();
   float s1 = s.r.r(iom::CLA), s2 = s.r.r(iom::CMA);
-  Reals al(st().flgtcd.from(flgtcd::ALSCHD), static_cast<std::size_t>(n));
-  Reals cl(s.r.from(iom::CL), static_cast<std::size_t>(n));
-  Reals cm(s.r.from(iom::CM), static_cast<std::size_t>(n));
+  const auto nn = static_cast<std::size_t>(n);
+  Reals al(st().flgtcd, flgtcd::ALSCHD, nn);
+  Reals cl(s.r, iom::CL, nn);
+  Reals cm(s.r, iom::CM, nn);
   for (int i = 0; i < n; ++i) {
     const float a = al[static_cast<std::size_t>(i)] * DEGRAD;
     const float ca = std::cos(a), sa = std::sin(a);
@@ -384,48 +388,49 @@ float FWDXAC(float p, float q, float r, float s, const char* routid) {
   return TLIN3X(fig_fwd_sup_26A, pa, ra, q, routid);
 }
 
-void CMALPH(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r) {
-  const int n = nangles();
+void CMALPH(View<lay::SurfA> g, View<lay::SurfB> b, View<lay::WhC> c, CView<lay::SurfI> in,
+            View<lay::Block> r) {
+  const int n = angle_count();
   const float sref_ = sref();
   const float cbarr = st().option.r(option::CBARR);
   const float chrdre = g.r(surf::CHRDRE);
   const float arexp = g.r(surf::AREXP);
-  const float beta = pb(b, surf::BETA);
-  const float cmach = pb(b, surf::CMACH);
+  const float beta = b.r(surf::BETA);
+  const float cmach = b.r(surf::CMACH);
   const float taper = g.r(surf::TAPEXP);
   const bool straight = is_type(in, "STRA");
 
   const float xcgcre = g.r(surf::XCGEXP) / chrdre;
   g.set(surf::XCGCRE, xcgcre);
-  c.set(47, chrdre / cbarr);
+  c.set(whaero::CRCBAR, chrdre / cbarr);
 
   // Section moment: the mean of root and tip when a tip value is given.
   const float cm0r = in.r(surfi::CM0), cm0t = in.r(surfi::CM0T);
   float m0 = cm0r;
   if (std::fabs(cm0t) >= 1.0e-10f) m0 = ((cm0r == UNUSED ? 0.0f : cm0r) + cm0t) / 2.0f;
-  c.set(0, m0);
-  c.set(1, cm0t);
+  c.set(whaero::CM0USE, m0);
+  c.set(whaero::CM0T, cm0t);
   const float k = TBFUNX(cmach, fig_4_1_4_1_6).y * g.r(surf::MACEXP) * g.r(surf::SEXP) /
                   (sref_ * cbarr);
-  c.set(2, k);
-  const float cc4 = g.r(surf::SWC4 + 3);
+  c.set(whaero::KMACH, k);
+  const float cc4 = g.angle(surf::SWC4).cos();
   float cm0 = m0 * arexp * cc4 * cc4 / (arexp + 2.0f * cc4) * k;
   const float twist = in.r(surfi::TWISTA);
   if (std::fabs(twist) >= 1.0e-20f) {
-    const float d = TLIN3X(fig_4_1_4_1_5, arexp, g.r(surf::SWC4), taper);
-    c.set(3, d);
+    const float d = TLIN3X(fig_4_1_4_1_5, arexp, g.angle(surf::SWC4).deg(), taper);
+    c.set(whaero::TWTERM, d);
     cm0 += d * twist * k;
   }
-  c.set(4, cm0);
-  set_pb(b, surf::CM0SRF, cm0);
+  c.set(whaero::CM0, cm0);
+  b.set(surf::CM0SRF, cm0);
 
   // Unswept leading edges are taken as barely swept for the aerodynamic
   // centre; the geometry record keeps its zero for every later reader.
-  float tle = g.r(surf::SWLE + 4);
-  float tli = g.r(surf::SWLEI + 4);
+  float tle = g.angle(surf::SWLE).tan();
+  float tli = g.angle(surf::SWLEI).tan();
   if (straight && tle == 0.0f) tle = 1.0e-4f;
   if (!straight && tli == 0.0f) tli = 1.0e-15f;
-  c.set(8, arexp * tle);
+  c.set(whaero::ATANLE, arexp * tle);
 
   float xac;
   if (straight && arexp > g.r(surf::ARCLIM)) {
@@ -437,39 +442,39 @@ void CMALPH(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r) {
     }
   } else if (straight) {
     const float p = arexp * tle, rr = tle / beta;
-    c.set(9, rr);
-    c.set(10, inverse(rr));
+    c.set(whaero::TLEB, rr);
+    c.set(whaero::TLEBI, inverse(rr));
     xac = panel_centre(p, tle, taper, beta, cmach, tle < 0.0f);
   } else {
-    const float to = g.r(surf::SWLEO + 4);
+    const float to = g.angle(surf::SWLEO).tan();
     const float ai = g.r(surf::AREXIN), ao = g.r(surf::EQAR);
-    c.set(11, ai * tli);
-    c.set(12, tli / beta);
-    c.set(13, inverse(tli / beta));
-    c.set(14, ao * to);
-    c.set(15, to / beta);
-    c.set(16, inverse(to / beta));
+    c.set(whaero::ATANI, ai * tli);
+    c.set(whaero::TIB, tli / beta);
+    c.set(whaero::TIBI, inverse(tli / beta));
+    c.set(whaero::ATANO, ao * to);
+    c.set(whaero::TOB, to / beta);
+    c.set(whaero::TOBI, inverse(to / beta));
     const float xi = panel_centre(ai * tli, tli, g.r(surf::TAPIEX), beta, cmach, tli < 0.0f);
     const float xo = panel_centre(ao * to, to, g.r(surf::EQTAP), beta, cmach,
                                   tli < 0.0f && to < 0.0f);
-    c.set(17, xi);
-    c.set(18, xo);
+    c.set(whaero::XACI, xi);
+    c.set(whaero::XACO, xo);
     const float x19 =
         (tli * g.r(surf::SSPNIE) + g.r(surf::EQCR) * xo - to * g.r(surf::EQSPH)) / chrdre;
-    c.set(19, x19);
+    c.set(whaero::XACO19, x19);
     const float wo = g.r(surf::EQAREA) * g.r(surf::CLAOUT);
     const float wi = g.r(surf::SEXIN) * g.r(surf::CLAINB);
     xac = (x19 * wo + xi * wi) / (wo + wi);
   }
-  c.set(5, xac);
-  const float dcmdcl = c.r(47) * (xcgcre - xac);
-  c.set(6, dcmdcl);
+  c.set(whaero::XAC, xac);
+  const float dcmdcl = c.r(whaero::CRCBAR) * (xcgcre - xac);
+  c.set(whaero::DCMDCL, dcmdcl);
   const float cla1 = r.r(iom::CLA);
   const float cma1 = is_marker(cla1) ? cla1 : cla1 * dcmdcl;
-  c.set(7, cma1);
+  c.set(whaero::CMA1, cma1);
   r.set(iom::CMA, cma1);
 
-  if (arexp > 6.0f / g.r(surf::C1COSL) || g.r(surf::SWLE) < 0.0f) {
+  if (arexp > 6.0f / g.r(surf::C1COSL) || g.angle(surf::SWLE).deg() < 0.0f) {
     for (int i = 0; i < n; ++i) {
       const float cn = r.r(iom::CN + i);
       r.set(iom::CM + i, is_marker(cn) ? cn : cm0 + dcmdcl * cn);
@@ -481,13 +486,13 @@ void CMALPH(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r) {
 
 void M31O37() {
   st().overly.seti(overly::IOVLY, 31);
-  surface_step({st().wingd.span(), st().wingi.span(), st().iwing.span(), st().whaero.sub(0, 51),
+  surface_step({st().wingd, st().wingi, st().iwing, st().whaero.sub(whaero::C),
                 "M31O37", "CLAW", "CMAW", "CLAW", "CMAW", exper::IXWING, 90.0f, true});
 }
 
 void M33O41() {
   st().overly.seti(overly::IOVLY, 33);
-  surface_step({st().htdata.span(), st().hti.span(), st().iht.span(), st().whaero.sub(106, 51),
+  surface_step({st().htdata, st().hti, st().iht, st().whaero.sub(whaero::CHT),
                 "M33O41", "CLA ", "CMA ", "CLAH", "CMAH", exper::IXHT, 7.5f, false});
 }
 

@@ -104,24 +104,24 @@ constexpr float kTiny = 1.0e-6f;
 
 }  // namespace
 
-void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, float tle,
-                  float tli) {
-  const int n = nangles();
+void lowar_moment(View<lay::SurfA> g, View<lay::SurfB> b, View<lay::WhC> c, CView<lay::SurfI> in,
+                  View<lay::Block> r, float tle, float tli) {
+  const int n = angle_count();
   const float arexp = g.r(surf::AREXP);
   const float taper = g.r(surf::TAPEXP);
-  const float xac = c.r(5);
-  const float cm0 = c.r(4);
-  const float arm = c.r(47);
+  const float xac = c.r(whaero::XAC);
+  const float cm0 = c.r(whaero::CM0);
+  const float arm = c.r(whaero::CRCBAR);
   const float xcgcre = g.r(surf::XCGCRE);
-  const float p = c.r(8);
+  const float p = c.r(whaero::ATANLE);
 
   const float xt = arexp * (taper + 1.0f) * tle / 4.0f;
   float x90 = (taper + xt + (xt * taper + 1.0f) / (taper + 1.0f)) / 3.0f;
-  c.set(20, xt);
+  c.set(whaero::XT, xt);
   if (arexp < 6.0f / g.r(surf::C1COSL) && !is_type(in, "STRA")) {
     const float ti = g.r(surf::TAPIEX);
     const float yi = g.r(surf::SSPNIE) * (2.0f * ti + 1.0f) / (3.0f * (ti + 1.0f));
-    const float to = g.r(surf::SWLEO + 4);
+    const float to = g.angle(surf::SWLEO).tan();
     x90 = (g.r(surf::MACEXP) / 2.0f +
            (g.r(surf::SOUTB) * (to * (g.r(surf::YMACTO) - g.r(surf::SSPNI)) +
                                 tli * g.r(surf::SSPNIE)) +
@@ -129,22 +129,22 @@ void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, f
                g.r(surf::SEXP)) /
           g.r(surf::CHRDRE);
   }
-  c.set(21, x90);
+  c.set(whaero::X90, x90);
   const float c2 = TBFUNX(taper, fig_4_1_4_3_21B).y;
   const float p2 = p * (c2 + 1.0f);
   const float xa = TLINEX(fig_4_1_4_3_22A_xa, arexp, p2);
   const float xd = TBFUNX(in.r(surfi::DELTAY), fig_4_1_4_3_21A).y;
   const float xm = xa + xd;
-  c.set(22, c2);
-  c.set(23, p2);
-  c.set(24, xa);
-  c.set(25, xd);
-  c.set(26, xm);
+  c.set(whaero::C2, c2);
+  c.set(whaero::P2, p2);
+  c.set(whaero::XA, xa);
+  c.set(whaero::XD, xd);
+  c.set(whaero::XM, xm);
 
-  const float am = pb(b, surf::ALCLMX) * DEGRAD;
+  const float am = b.r(surf::ALCLMX) * DEGRAD;
   const float sam = std::sin(am), tam = std::tan(am);
-  c.set(27, sam);
-  c.set(28, tam);
+  c.set(whaero::SINAM, sam);
+  c.set(whaero::TANAM, tam);
   // An angle of maximum lift of 0 or 90 degrees leaves the centre of
   // pressure without a value.
   if (std::fabs(sam) < kTiny || std::fabs(std::cos(am)) < kTiny) {
@@ -152,44 +152,44 @@ void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, f
     return;
   }
   const float k = xm / sam - xac / tam;
-  c.set(29, k);
-  c.set(33, arexp * g.r(surf::SWLE + 3));
+  c.set(whaero::KCP, k);
+  c.set(whaero::ACOSLE, arexp * g.angle(surf::SWLE).cos());
 
   float a6 = 0.0f, g22 = 0.0f, g24 = 0.0f, x6 = 0.0f;
   for (int i = 0; i < n; ++i) {
-    const float signed_alpha = pb(b, surf::ALOCAL + i) * DEGRAD;
-    c.set(30, std::sin(signed_alpha));
-    c.set(31, std::cos(signed_alpha));
-    c.set(32, std::tan(signed_alpha));
+    const float signed_alpha = b.r(surf::ALOCAL + i) * DEGRAD;
+    c.set(whaero::SINAL, std::sin(signed_alpha));
+    c.set(whaero::COSAL, std::cos(signed_alpha));
+    c.set(whaero::TANAL, std::tan(signed_alpha));
     // The centre of pressure of the flat planform is the same at an angle
     // and at its negative, where the normal force changes sign.
     const float alpha = std::fabs(signed_alpha);
     const float sa = std::sin(alpha), ca = std::cos(alpha), ta = std::tan(alpha);
     const float s = std::fabs(ta / tam);
-    c.set(34, s);
+    c.set(whaero::TRATIO, s);
     if (i == 0) {
       a6 = std::atan(tam / 0.6f);
       const float q0 = tam / std::tan(a6);
       g22 = TLINEX(fig_4_1_4_3_22A_g, p, taper);
-      g24 = TLINEX(fig_4_1_4_3_24A, arexp * g.r(surf::SWLE + 3), taper);
+      g24 = TLINEX(fig_4_1_4_3_24A, arexp * g.angle(surf::SWLE).cos(), taper);
       const float e24 = TLINEX(fig_4_1_4_3_24B_2, q0, g24);
       const float e23 = TLINEX(fig_4_1_4_3_23B, q0, g22);
       x6 = (k + e24 + e23) * std::sin(a6) + xac * std::cos(a6);
-      c.set(35, a6);
-      c.set(36, g24);
-      c.set(39, g22);
-      c.set(46, q0);
-      c.set(48, x6);
-      c.set(49, e23);
-      c.set(50, e24);
+      c.set(whaero::A6, a6);
+      c.set(whaero::G24, g24);
+      c.set(whaero::G22, g22);
+      c.set(whaero::Q0, q0);
+      c.set(whaero::X6, x6);
+      c.set(whaero::E23, e23);
+      c.set(whaero::E24, e24);
     }
     float xcp;
     if (alpha > a6) {
       const float span = PI / 2.0f - a6;
-      c.set(40, x90 - x6);
-      c.set(41, span);
+      c.set(whaero::X90M6, x90 - x6);
+      c.set(whaero::SPAN6, span);
       const float f = span > kTiny ? (alpha - a6) / span : 1.0f;
-      c.set(42, f);
+      c.set(whaero::RAT6, f);
       xcp = x6 + (x90 - x6) * f;
     } else {
       float d1, d2;
@@ -198,15 +198,15 @@ void lowar_moment(WordSpan g, WordSpan b, WordSpan c, WordSpan in, WordSpan r, f
         d2 = TLINEX(fig_4_1_4_3_23A, s, g22);
       } else {
         const float q = tam / ta;
-        c.set(45, q);
+        c.set(whaero::TRINV, q);
         d1 = TLINEX(fig_4_1_4_3_24B_2, q, g24);
         d2 = TLINEX(fig_4_1_4_3_23B, q, g22);
       }
-      c.set(37, d1);
-      c.set(38, d2);
+      c.set(whaero::D1, d1);
+      c.set(whaero::D2, d2);
       xcp = sa * (d1 + d2 + k) + ca * xac;
     }
-    c.set(43, xcp);
+    c.set(whaero::XCPA, xcp);
     const float cn = r.r(iom::CN + i);
     r.set(iom::CM + i, is_marker(cn) ? cn : cm0 + arm * (xcgcre - xcp) * cn);
   }

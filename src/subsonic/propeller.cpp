@@ -226,10 +226,6 @@ constexpr std::size_t kCfVt = whaero::DVT + kCf;
 // Mean-aerodynamic-chord factor of a trapezoid of taper l.
 float mac_factor(float l) { return 2.0f / 3.0f * (l * l + l + 1.0f) / (l + 1.0f); }
 
-int angle_count() {
-  const int n = round_count(st().flgtcd.r(flgtcd::NALPHA));
-  return n < 0 ? 0 : (n > 20 ? 20 : n);
-}
 
 // Planform of the wing as the method reads it.
 struct Wing {
@@ -268,7 +264,7 @@ bool immersion(const Wing& w, float y, float cp, bool per_angle) {
     p.set(pw::ARIMM, p.r(pw::SIMM) != 0.0f ? 4.0f * y * y / (0.5f * p.r(pw::SIMM)) : 0.0f);
     if (per_angle) return true;
     p.set(pw::TAPRIM, 1.0f);
-    p.set(pw::SWIMM, yp > w.si ? g.r(surf::SAVSOR) : g.r(surf::SAVSIR));
+    p.set(pw::SWIMM, yp > w.si ? g.angle(surf::SAVSOR).deg() : g.angle(surf::SAVSIR).deg());
     p.set(pw::MACIMM, cp);
     p.set(pw::STIMM, p.r(pw::SIMM));
     return true;
@@ -289,8 +285,8 @@ bool immersion(const Wing& w, float y, float cp, bool per_angle) {
     p.set(pw::MACOIM, mac_factor(p.r(pw::TAPOIM)) * w.cb);
     p.set(pw::MACIMM, (p.r(pw::SINB) * g.r(surf::MACTHI) + p.r(pw::SOUT) * p.r(pw::MACOIM)) /
                           p.r(pw::STIMM));
-    p.set(pw::SWREC + 3, (g.r(surf::SWC4I + 3) * g.r(surf::SEXIN) +
-                          g.r(surf::SWC4O + 3) * p.r(pw::SOUT)) / p.r(pw::SIMM));
+    p.set(pw::SWREC + 3, (g.angle(surf::SWC4I).cos() * g.r(surf::SEXIN) +
+                          g.angle(surf::SWC4O).cos() * p.r(pw::SOUT)) / p.r(pw::SIMM));
     ANGLES(4, p.sub(pw::SWREC, 6));
     p.set(pw::SWIMM, p.r(pw::SWREC));
     p.set(pw::TAPRIM, g.r(surf::TAPIEX) * p.r(pw::TAPOIM));
@@ -310,7 +306,7 @@ bool immersion(const Wing& w, float y, float cp, bool per_angle) {
   p.set(pw::STIMM, (w.cr + ce) * yi);
   p.set(pw::TAPIMM, ce / w.cr);
   p.set(pw::MACIMM, mac_factor(p.r(pw::TAPIMM)) * w.cr);
-  p.set(pw::SWIMM, g.r(surf::SWC4I));
+  p.set(pw::SWIMM, g.angle(surf::SWC4I).deg());
   p.set(pw::TAPRIM, ce / g.r(surf::CHRDRE));
   return true;
 }
@@ -349,12 +345,12 @@ void PRPWEF() {
   float cp;
   if (n != 1.0f && w.two && w.si < yp) {
     cp = w.cb - (w.cb - w.ct) * (yp - w.si) / w.so;
-    p.set(pw::DPW, cosd(aliw) * (xw + w.si * g.r(surf::SWLEI + 4) +
-                                 (yp - w.si) * g.r(surf::SWLEO + 4) - phaloc));
+    p.set(pw::DPW, cosd(aliw) * (xw + w.si * g.angle(surf::SWLEI).tan() +
+                                 (yp - w.si) * g.angle(surf::SWLEO).tan() - phaloc));
   } else {
     const float tip = (n != 1.0f && w.two) ? w.cb : w.ct;
     cp = w.cr - (w.cr - tip) * yp / w.si;
-    p.set(pw::DPW, cosd(aliw) * (xw + yp * g.r(surf::SWLEI + 4) + cp / 4.0f - phaloc));
+    p.set(pw::DPW, cosd(aliw) * (xw + yp * g.angle(surf::SWLEI).tan() + cp / 4.0f - phaloc));
   }
   p.set(pw::UPWASH, -1.0f);
   if (cp != 0.0f && p.r(pw::DPW) / cp >= 0.25f)
@@ -432,7 +428,7 @@ void PRPWEF() {
   const float k = 8.0f * td / (PI * sref);
   if (n != 2.0f) {
     p.set(pw::CDSF, k * (p.r(pw::SIMM) * cfw + p.r(pw::SHIMM) * cfh +
-                         0.5f * cfv * s.vtdata.r(vtdata::VT + surf::SEXP) +
+                         0.5f * cfv * s.vtdata.sub(vtdata::VT).r(surf::SEXP) +
                          s.bdata.r(bdata::CFBODY) * s.bdata.r(bdata::SWETB)));
   } else {
     p.set(pw::CDSF, k * p.r(pw::SIMM) * (yp > w.si ? wa.r(kCfWingOut) : cfw));
@@ -468,7 +464,7 @@ void PRPWEF() {
     p.set(pw::CM0IT, 0.0f);
     p.set(pw::CM0IMM, 0.0f);
   }
-  const float tle_i = g.r(surf::SWLEI + 4), tle_o = g.r(surf::SWLEO + 4);
+  const float tle_i = g.angle(surf::SWLEI).tan(), tle_o = g.angle(surf::SWLEO).tan();
   p.set(pw::XMACE, g.r(surf::MACEXP) / 4.0f +
                        (g.r(surf::SEXIN) * g.r(surf::YMACEI) * tle_i +
                         g.r(surf::SOUTB) * (g.r(surf::SSPNIE) * tle_i +
@@ -476,10 +472,10 @@ void PRPWEF() {
                            g.r(surf::SEXP));
 
   // B. Per angle of attack.
-  const int na = angle_count();
+  const int na = case_angle_count();
   const float cla1 = s.iwing.r(iom::CLA);
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), static_cast<std::size_t>(na));
-  const Reals clh(s.wbhcal.from(wbhcal::CLTB), static_cast<std::size_t>(na));
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, static_cast<std::size_t>(na));
+  const Reals clh(s.wbhcal, wbhcal::CLTB, static_cast<std::size_t>(na));
   for (int i = 0; i < na; ++i) {
     const std::size_t k1 = static_cast<std::size_t>(i);
     const float alpha = al[k1];
@@ -582,14 +578,14 @@ void PRPWEF() {
     } else {
       p.set(pw::KDIP, 0.0f);
     }
-    const float cdl = s.whaero.r(whaero::D + whaero::CDL + k1);
+    const float cdl = s.whaero.sub(whaero::D).r(whaero::CDL + k1);
     p.set(pw::CDLP, cdl * p.r(pw::KDIP));
     s.ipower.set(iom::CD + k1, p.r(pw::CDSF) + p.r(pw::CDLP) - cdl);
   }
 }
 
 void power_resolve(std::string_view routine) {
-  resolve_forces(st().ipower.span(), st().overly.ival(overly::NALPHI), routine);
+  resolve_forces(st().ipower, st().overly.ival(overly::NALPHI), routine);
 }
 
 void M13O15() {

@@ -8,12 +8,12 @@
 
 namespace veldor {
 
-void resolve_forces(WordSpan r, int n, std::string_view routine, bool keep_markers) {
+void resolve_forces(View<lay::Iom> r, int n, std::string_view routine, bool keep_markers) {
   State& s = st();
-  n = n < 0 ? 0 : (n > 20 ? 20 : n);  // the arrays hold 20 angles
+  n = clamp_rows(n);
   const std::size_t nn = static_cast<std::size_t>(n);
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), nn);
-  const Reals cl(r.from(iom::CL), nn), cm(r.from(iom::CM), nn);
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, nn);
+  const Reals cl(r, iom::CL, nn), cm(r, iom::CM, nn);
   const float rad = s.consnt.r(consnt::RAD);
   for (std::size_t i = 0; i < nn; ++i) {
     const float a = al[i] / rad;

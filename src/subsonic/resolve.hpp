@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "blocks/word.hpp"
+#include "blocks/iom.hpp"
 
 namespace veldor {
 
@@ -12,6 +12,6 @@ namespace veldor {
 // CA from CL and CD, CLA and CMA as the slopes of CL and CM against the
 // angles. With keep_markers, an element whose inputs or old value are markers
 // is left as it stands. routine names the caller in extrapolation messages.
-void resolve_forces(WordSpan r, int n, std::string_view routine, bool keep_markers = false);
+void resolve_forces(View<lay::Iom> r, int n, std::string_view routine, bool keep_markers = false);
 
 }  // namespace veldor

@@ -70,8 +70,9 @@ void zero_mach_passes() {
     }
     const bool wing = k == 0;
     Surfdata& d = wing ? s.wingd : s.htdata;
-    CLMCH0(d.span(), d.from(surf::PARTB), in.r(surfi::CLALPA), in.r(surfi::CLMAX), in.r(surfi::CLMAXL),
-           in.r(surfi::CLAMO), wing ? s.iwing.span() : s.iht.span(), wing ? 0 : 1);
+    const View<lay::Block> r = wing ? View<lay::Block>(s.iwing) : View<lay::Block>(s.iht);
+    CLMCH0(d, d.sub(surf::B), in.r(surfi::CLALPA), in.r(surfi::CLMAX), in.r(surfi::CLMAXL),
+           in.r(surfi::CLAMO), r, wing ? 0 : 1);
   }
 }
 

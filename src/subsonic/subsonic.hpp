@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "blocks/iom.hpp"
+#include "blocks/surfdata.hpp"
 #include "blocks/word.hpp"
 #include "lookup/chart.hpp"
 
@@ -22,13 +24,12 @@ void M14O16();  // low-aspect-ratio wing-body method
 void M29O35();
 void M17O21();
 
-// Zero-Mach lift pass of one surface: its surface record (whole) and part B
-// (from word 195), the section slope CLALPA(1), the section maximum lift
-// CLMAX(1), the low-speed maximum lift CLMAXL and the Mach-0 slope CLAMO of its
-// input record, its result block (whole, word 0 the selection flag) and the
-// surface index (0 wing, 1 horizontal tail).
-void CLMCH0(WordSpan g, WordSpan b, float cla1, float clm1, float clmaxl, float clamo,
-            WordSpan r, int isurf);
+// Zero-Mach lift pass of one surface: the parts A and B of its surface
+// record, the section slope CLALPA(1), the section maximum lift CLMAX(1), the
+// low-speed maximum lift CLMAXL and the Mach-0 slope CLAMO of its input
+// record, its result block and the surface index (0 wing, 1 horizontal tail).
+void CLMCH0(View<lay::SurfA> g, View<lay::SurfB> b, float cla1, float clm1, float clmaxl,
+            float clamo, View<lay::Block> r, int isurf);
 
 // The zero-Mach lift pass of the case's wing and horizontal tail, each run
 // only when the Mach-0 section slope it needs is known; a surface without it

@@ -15,8 +15,6 @@
 namespace veldor {
 namespace {
 
-using surfm::nangles;
-constexpr std::size_t kTan = 4;  // tangent member of an angle record
 
 // Wing-body interference factor on the zero-lift drags: curves of Mach number
 // against the Reynolds number on the body length.
@@ -63,24 +61,28 @@ constexpr Chart2 fig_4_3_1_4_12C{"4.3.1.4-12C ", "WBLIFT",
      {1, 0.942, 0.845, 0.688, 0.594, 0.552, 0.532}},
     {0, 0}, {0, 0}};
 
-Reals alphas(int n) {
-  return Reals(st().flgtcd.from(flgtcd::ALSCHD), static_cast<std::size_t>(n));
-}
+Reals alphas(int n) { return Reals(st().flgtcd, flgtcd::ALSCHD, static_cast<std::size_t>(n)); }
 
 // The records of one body-surface combination.
 struct Branch {
-  WordSpan g, in, surf, comb, w, d, c, fact;
-  int ixsurf;
+  View<lay::Surf> g;
+  CView<lay::SurfI> in;
+  View<lay::Block> surf, comb;
+  View<lay::WhwbArea> w;
+  View<lay::WhD> d;
+  View<lay::WhC> c;
+  View<lay::WhwbFact> fact;
+  Wd<lay::Exper> ixsurf;
   float width, inc, cosinc, apex, z, m;
   float* radius;  // where BODOWG leaves the body radius
 };
 
 // Slopes, NA cut and forces of a combination after its lift and moment.
-void slopes_and_forces(WordSpan r, int n) {
+void slopes_and_forces(View<lay::Block> r, int n) {
   const Reals al = alphas(n);
   const int ncm = combo::linear_moment_count(r, n);
-  const Reals cl(r.from(iom::CL), static_cast<std::size_t>(n));
-  const Reals cm(r.from(iom::CM), static_cast<std::size_t>(ncm));
+  const Reals cl(r, iom::CL, static_cast<std::size_t>(n));
+  const Reals cm(r, iom::CM, static_cast<std::size_t>(ncm));
   for (int i = 0; i < n; ++i) {
     const float a = al[static_cast<std::size_t>(i)];
     r.set(iom::CLA + i, combo::slope_of_values(a, al, cl, "CLA ", "WBAERO"));
@@ -94,23 +96,15 @@ void slopes_and_forces(WordSpan r, int n) {
 
 void surface_branch(const Branch& b, float station) {
   State& s = st();
-  const int n = nangles();
+  const int n = angle_count();
   const float ssp = b.in.r(surfi::SSPN);
-  b.fact.set(0, (ssp - b.in.r(surfi::SSPNE)) / ssp);
-  BODOWG(Reals(s.bdata.from(bdata::ALPHAB), static_cast<std::size_t>(n)), station, *b.radius, ssp,
-         b.g.r(surf::TAPEXP), MutReals(b.fact.from(1), 20), MutReals(b.fact.from(21), 20), n);
-  WBDRAG(b.g, b.d, b.w, b.comb, s.ibody.span(), b.surf, s.exper.ival(exper::IXBODY),
+  b.fact.set(whwb::RATIO, (ssp - b.in.r(surfi::SSPNE)) / ssp);
+  BODOWG(Reals(s.bdata, bdata::ALPHAB, static_cast<std::size_t>(n)), station, *b.radius, ssp,
+         b.g.r(surf::TAPEXP), MutReals(b.fact, whwb::IV), MutReals(b.fact, whwb::GAM), n);
+  WBDRAG(b.g, b.d, b.w, b.comb, s.ibody, b.surf, s.exper.ival(exper::IXBODY),
          s.exper.ival(b.ixsurf));
-  WBLIFT(b.g, b.width, b.inc, b.w, b.comb, b.fact, s.ibody.span(), b.surf, b.in);
-  WbcmArgs a;
-  a.g = b.g;
-  a.c = b.c;
-  a.w = b.w;
-  a.comb = b.comb;
-  a.body = s.ibody.span();
-  a.in = b.in;
-  a.surf = b.surf;
-  a.fact = b.fact;
+  WBLIFT(b.g, b.width, b.inc, b.w, b.comb, b.fact, s.ibody, b.surf, b.in);
+  WbcmArgs a{b.g, b.c, b.w, b.comb, s.ibody, b.in, b.surf, b.fact};
   a.width = b.width;
   a.xcg = s.syntss.r(syntss::XCG);
   a.apex = b.apex;
@@ -128,20 +122,20 @@ void surface_branch(const Branch& b, float station) {
 
 void body_vertical_tail() {
   State& s = st();
-  const int n = nangles();
-  WordSpan v = s.ibv.span(), body = s.ibody.span();
-  for (std::size_t q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+  const int n = angle_count();
+  const View<lay::Block> v = s.ibv, body = s.ibody;
+  for (Arr<lay::Iom, 20> q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
     for (int i = 0; i < n; ++i) v.set(q + i, body.r(q + i));
-  const float cd0 = combo::value_or_zero(s.whaero.r(whaero::DVT + whaero::CD0)) +
-                    combo::value_or_zero(s.whaero.r(whaero::DVF + whaero::CD0));
+  const float cd0 = combo::value_or_zero(s.whaero.sub(whaero::DVT).r(whaero::CD0)) +
+                    combo::value_or_zero(s.whaero.sub(whaero::DVF).r(whaero::CD0));
   for (int i = 0; i < n; ++i) {
     const float cd = v.r(iom::CD + i);
     if (!is_marker(cd)) v.set(iom::CD + i, cd + cd0);
   }
   combo::normal_axial(v, n);
   const Reals al = alphas(n);
-  const Reals cl(v.from(iom::CL), static_cast<std::size_t>(n));
-  const Reals cm(v.from(iom::CM), static_cast<std::size_t>(n));
+  const Reals cl(v, iom::CL, static_cast<std::size_t>(n));
+  const Reals cm(v, iom::CM, static_cast<std::size_t>(n));
   for (int i = 1; i < n; ++i) {
     const float a = al[static_cast<std::size_t>(i)];
     v.set(iom::CLA + i, combo::slope_of_values(a, al, cl, "CLA ", "WBAERO"));
@@ -150,17 +144,18 @@ void body_vertical_tail() {
 }
 
 // The regression drag of one straight-tapered surface on the body.
-void regression_drag(WordSpan g, WordSpan in, WordSpan w, WordSpan r, float apex) {
+void regression_drag(CView<lay::SurfA> g, CView<lay::SurfI> in, CView<lay::WhwbArea> w,
+                     View<lay::Block> r, float apex) {
   State& s = st();
-  const int n = nangles();
+  const int n = angle_count();
   const float cd0 = w.r(whwb::CD0WB);
   const int im = s.overly.ival(overly::IMACH);
-  const std::size_t k = im >= 1 && im <= 20 ? static_cast<std::size_t>(im) - 1 : 0;
+  const int k = im >= 1 && im <= 20 ? im - 1 : 0;
   float re = g.r(surf::MACTHE) * s.flgtcd.r(flgtcd::RNNUB + k);
   const float width = 2.0f * (in.r(surfi::SSPN) - in.r(surfi::SSPNE));
-  const float tle = g.r(surf::SWLE + kTan);
+  const float tle = g.angle(surf::SWLE).tan();
   float x1 = (apex + tle * width / 2.0f) / width;
-  float t = (apex + in.r(surfi::CHRDR) + g.r(surf::SWTE + kTan) * width / 2.0f) / width;
+  float t = (apex + in.r(surfi::CHRDR) + g.angle(surf::SWTE).tan() * width / 2.0f) / width;
   const float xmax = s.bdata.r(bdata::XSMAX), dmax = s.bdata.r(bdata::DMAX);
   if (xmax < x1 * width) x1 = x1 * width / dmax;
   if (t * width < xmax) t = t * width / dmax;
@@ -198,7 +193,7 @@ float resolve(float a, float b, float va, float vb) {
   return a * va + b * vb;
 }
 
-void normal_axial(WordSpan r, int n) {
+void normal_axial(View<lay::Block> r, int n) {
   const Reals al = alphas(n);
   for (int i = 0; i < n; ++i) {
     const float a = al[static_cast<std::size_t>(i)] / RAD;
@@ -224,7 +219,7 @@ float slope_of_values(float x, Reals xs, Reals ys, std::string_view fig,
   return TBFUNX(x, Reals(px, m), Reals(py, m), lt, rt, fig, routid).dydx;
 }
 
-int linear_moment_count(WordSpan r, int n) {
+int linear_moment_count(CView<lay::Block> r, int n) {
   for (int i = 0; i < n; ++i)
     if (r.r(iom::CM + i) == NOTAPL) return i;
   return n;
@@ -232,17 +227,18 @@ int linear_moment_count(WordSpan r, int n) {
 
 }  // namespace combo
 
-void WBDRAG(WordSpan g, WordSpan d, WordSpan w, WordSpan comb, WordSpan body, WordSpan surf,
-            int ixbody, int ixsurf) {
+void WBDRAG(CView<lay::Surf> g, CView<lay::WhD> d, View<lay::WhwbArea> w, View<lay::Block> comb,
+            CView<lay::Block> body, CView<lay::Block> surf, int ixbody, int ixsurf) {
   Bdata& bd = st().bdata;
-  const int n = nangles();
-  w.set(18, g.r(surf::RNCUR) * bd.r(bdata::BODLEN));
-  w.set(17, TLINEX(fig_4_3_3_1_37, g.r(surf::CMACH), w.r(18)));
-  const float cd0 = (d.r(whaero::CD0) + bd.r(bdata::CDFRIC)) * w.r(17) + bd.r(bdata::CDBASE);
-  w.set(16, cd0);
-  w.set(5, cd0);
+  const int n = angle_count();
+  w.set(whwb::RNB, g.r(surf::RNCUR) * bd.r(bdata::BODLEN));
+  w.set(whwb::RWB, TLINEX(fig_4_3_3_1_37, g.r(surf::CMACH), w.r(whwb::RNB)));
+  const float cd0 =
+      (d.r(whaero::CD0) + bd.r(bdata::CDFRIC)) * w.r(whwb::RWB) + bd.r(bdata::CDBASE);
+  w.set(whwb::CD0WB, cd0);
+  w.set(whwb::CD0C, cd0);
   for (int i = 0; i < n; ++i) {
-    const float dl = d.r(whaero::CDL + static_cast<std::size_t>(i));
+    const float dl = d.r(whaero::CDL + i);
     // A surface without drag due to lift at this angle leaves its marker.
     comb.set(iom::CD + i, is_marker(dl) ? dl : cd0 + bd.r(bdata::CNSIN + i) + dl);
     const float cdb = body.r(iom::CD + i), cds = surf.r(iom::CD + i);
@@ -251,47 +247,47 @@ void WBDRAG(WordSpan g, WordSpan d, WordSpan w, WordSpan comb, WordSpan body, Wo
   }
 }
 
-void WBLIFT(WordSpan g, float width, float inc, WordSpan w, WordSpan comb, WordSpan fact,
-            WordSpan body, WordSpan surf, WordSpan in) {
-  const int n = nangles();
+void WBLIFT(CView<lay::Surf> g, float width, float inc, View<lay::WhwbArea> w,
+            View<lay::Block> comb, CView<lay::WhwbFact> fact, CView<lay::Block> body,
+            CView<lay::Block> surf, CView<lay::SurfI> in) {
+  const int n = angle_count();
   const float k = width / (2.0f * in.r(surfi::SSPN));
   const float cla = surf.r(iom::CLA);
   // The factor charts cover the whole range of body width over span, 0 to 1.
-  w.set(1, interference_factor(Factor::KWB, k, "WBLIFT"));
-  w.set(2, interference_factor(Factor::KBW, k, "WBLIFT"));
-  w.set(3, w.r(1) * cla);
-  w.set(4, w.r(2) * cla);
+  w.set(whwb::KWB, interference_factor(Factor::KWB, k, "WBLIFT"));
+  w.set(whwb::KBW, interference_factor(Factor::KBW, k, "WBLIFT"));
+  w.set(whwb::KWBCLA, w.r(whwb::KWB) * cla);
+  w.set(whwb::KBWCLA, w.r(whwb::KBW) * cla);
   float shift = 0.0f;  // incidence share of the effective angle
   if (inc != 0.0f) {
-    w.set(6, interference_factor(Factor::kWB, k, "WBLIFT"));
-    w.set(7, interference_factor(Factor::kBW, k, "WBLIFT"));
-    w.set(8, w.r(6) * cla);
-    w.set(9, w.r(7) * cla);
-    w.set(10, w.r(8) + w.r(9));
-    shift = inc * (w.r(6) + w.r(7)) / (w.r(1) + w.r(2));
+    w.set(whwb::KIWB, interference_factor(Factor::kWB, k, "WBLIFT"));
+    w.set(whwb::KIBW, interference_factor(Factor::kBW, k, "WBLIFT"));
+    w.set(whwb::KIWBCL, w.r(whwb::KIWB) * cla);
+    w.set(whwb::KIBWCL, w.r(whwb::KIBW) * cla);
+    w.set(whwb::KICLA, w.r(whwb::KIWBCL) + w.r(whwb::KIBWCL));
+    shift = inc * (w.r(whwb::KIWB) + w.r(whwb::KIBW)) / (w.r(whwb::KWB) + w.r(whwb::KBW));
   }
   const float alzero = g.r(surf::ALZERO);
   const Reals al = alphas(n);
   float a[20];
   for (int j = 0; j < n; ++j) a[j] = al[static_cast<std::size_t>(j)] + inc - alzero;
   const Reals aa(a, static_cast<std::size_t>(n));
-  const Reals cls(surf.from(iom::CL), static_cast<std::size_t>(n));
-  const float ratio = fact.r(0);
+  const Reals cls(surf, iom::CL, static_cast<std::size_t>(n));
+  const float ratio = fact.r(whwb::RATIO);
   for (int i = 0; i < n; ++i) {
     const float ae = al[static_cast<std::size_t>(i)] - alzero + shift;
     const float cle = TBFUNX(ae, aa, cls, 1, 1, "CLINT   ", "WBLIFT").y;
-    const float iv = fact.r(1 + static_cast<std::size_t>(i));
+    const float iv = fact.r(whwb::IV + i);
     const float vortex =
-        iv == 0.0f ? 0.0f
-                   : cla * ratio * g.r(surf::ALOCAL + i) * fact.r(21 + static_cast<std::size_t>(i)) * iv;
-    comb.set(iom::CL + i, (w.r(1) + w.r(2)) * cle + body.r(iom::CL + i) + vortex);
+        iv == 0.0f ? 0.0f : cla * ratio * g.r(surf::ALOCAL + i) * fact.r(whwb::GAM + i) * iv;
+    comb.set(iom::CL + i, (w.r(whwb::KWB) + w.r(whwb::KBW)) * cle + body.r(iom::CL + i) + vortex);
   }
   if (k <= 0.3f) {
     const float x = g.r(surf::C2PARM);
-    w.set(19, TLINEX(fig_4_3_1_4_12B, x, k));
-    w.set(20, TLINEX(fig_4_3_1_4_12C, x, k));
-    w.set(21, g.r(surf::CLMXSF) * w.r(19));
-    w.set(22, g.r(surf::ALCLMX) * w.r(20));
+    w.set(whwb::CLMRAT, TLINEX(fig_4_3_1_4_12B, x, k));
+    w.set(whwb::ALMRAT, TLINEX(fig_4_3_1_4_12C, x, k));
+    w.set(whwb::CLMAX, g.r(surf::CLMXSF) * w.r(whwb::CLMRAT));
+    w.set(whwb::ALCLMX, g.r(surf::ALCLMX) * w.r(whwb::ALMRAT));
   }
 }
 
@@ -299,9 +295,8 @@ void WBAERO() {
   State& s = st();
   if (s.flolog.ival(flolog::LWING) == 1) {
     float radius = 0.0f;
-    Branch b{s.wingd.span(), s.wingi.span(), s.iwing.span(), s.ibw.span(),
-             s.whwb.sub(whwb::WB, whwb::AREA_SIZE), s.whaero.sub(whaero::D, whaero::D_SIZE),
-             s.whaero.sub(whaero::C, whaero::C_SIZE), s.whwb.from(whwb::RATIOW),
+    Branch b{s.wingd, s.wingi, s.iwing, s.ibw, s.whwb.sub(whwb::WB), s.whaero.sub(whaero::D),
+             s.whaero.sub(whaero::C), s.whwb.sub(whwb::FACTW),
              exper::IXWING, s.bdata.r(bdata::BWING), s.bdata.r(bdata::ALIW),
              s.bdata.r(bdata::COSIW), s.syntss.r(syntss::XW), s.syntss.r(syntss::ZW),
              s.iwing.r(iom::CMA), &radius};
@@ -313,9 +308,8 @@ void WBAERO() {
     float radius = 0.0f;
     const float inc = s.syntss.r(syntss::ALIH);
     const float cbarr = s.option.r(option::CBARR);
-    Branch b{s.htdata.span(), s.hti.span(), s.iht.span(), s.ibh.span(),
-             s.whwb.sub(whwb::HB, whwb::AREA_SIZE), s.whaero.sub(whaero::DHT, whaero::D_SIZE),
-             s.whaero.sub(whaero::CHT, whaero::C_SIZE), s.whwb.from(whwb::RATIOH),
+    Branch b{s.htdata, s.hti, s.iht, s.ibh, s.whwb.sub(whwb::HB), s.whaero.sub(whaero::DHT),
+             s.whaero.sub(whaero::CHT), s.whwb.sub(whwb::FACTH),
              exper::IXHT, 2.0f * (s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE)), inc,
              std::cos(inc / RAD), s.syntss.r(syntss::XH), s.syntss.r(syntss::ZH),
              s.iht.r(iom::CLA) * s.bdata.r(bdata::HTARM) / cbarr, &radius};
@@ -327,12 +321,10 @@ void WBAERO() {
 
 void WBCD() {
   State& s = st();
-  if (s.flolog.ival(flolog::LWING) == 1 && s.wingi[surfi::TYPE].is_text("STRA"))
-    regression_drag(s.wingd.span(), s.wingi.span(), s.whwb.sub(whwb::WB, whwb::AREA_SIZE),
-                    s.ibw.span(), s.syntss.r(syntss::XW));
-  if (s.flolog.ival(flolog::LHT) == 1 && s.hti[surfi::TYPE].is_text("STRA"))
-    regression_drag(s.htdata.span(), s.hti.span(), s.whwb.sub(whwb::HB, whwb::AREA_SIZE),
-                    s.ibh.span(), s.syntss.r(syntss::XH));
+  if (s.flolog.ival(flolog::LWING) == 1 && s.wingi.is_text(surfi::TYPE, "STRA"))
+    regression_drag(s.wingd, s.wingi, s.whwb.sub(whwb::WB), s.ibw, s.syntss.r(syntss::XW));
+  if (s.flolog.ival(flolog::LHT) == 1 && s.hti.is_text(surfi::TYPE, "STRA"))
+    regression_drag(s.htdata, s.hti, s.whwb.sub(whwb::HB), s.ibh, s.syntss.r(syntss::XH));
 }
 
 void M07O07() {

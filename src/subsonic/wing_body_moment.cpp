@@ -16,7 +16,6 @@
 namespace veldor {
 namespace {
 
-constexpr std::size_t kTan = 4;  // tangent member of an angle record
 
 // Low-speed centre of the body-carried lift, fraction of the exposed root chord.
 // chart-data: published
@@ -46,31 +45,32 @@ float ellipse(float xl, float xh, float ba) {
 
 void WBCM(const WbcmArgs& a) {
   State& s = st();
-  const int n = surfm::nangles();
-  const WordSpan g = a.g, w = a.w;
+  const int n = angle_count();
+  const View<lay::Surf> g = a.g;
+  const View<lay::WhwbArea> w = a.w;
   const float cbarr = s.option.r(option::CBARR);
   const float ssp = a.in.r(surfi::SSPN);
   const float chrdre = g.r(surf::CHRDRE);
   const float arexp = g.r(surf::AREXP);
-  const float tle = g.r(surf::SWLE + kTan);
+  const float tle = g.angle(surf::SWLE).tan();
 
   // Low-speed and high-speed centres of the body-carried lift, and the fairing.
   const float p = arexp * (1.0f + g.r(surf::TAPEXP)) * tle / 4.0f;
-  w.set(14, 0.5f);
-  if (p < 1.0f) w.set(14, TBFUNX(p, fig_4_3_2_2_36_B).y);
+  w.set(whwb::XACB0, 0.5f);
+  if (p < 1.0f) w.set(whwb::XACB0, TBFUNX(p, fig_4_3_2_2_36_B).y);
   const float k = a.width / (2.0f * ssp);
   const float f = TBFUNX(k, fig_21C).y;
-  const float xh = f * g.r(surf::SWC4 + kTan) * (2.0f * ssp - a.width) / (2.0f * chrdre) + 0.25f;
+  const float xh = f * g.angle(surf::SWC4).tan() * (2.0f * ssp - a.width) / (2.0f * chrdre) + 0.25f;
   const float ba = arexp * g.r(surf::BETA);
-  w.set(13, ba >= 4.0f ? xh : ellipse(w.r(14), xh, ba));
-  w.set(12, chrdre * w.r(13) / cbarr);
+  w.set(whwb::XACBR, ba >= 4.0f ? xh : ellipse(w.r(whwb::XACB0), xh, ba));
+  w.set(whwb::XACB, chrdre * w.r(whwb::XACBR) / cbarr);
 
   // Exposed-root leading edge to the moment reference centre.
   const float d =
-      a.xcg - (a.apex + a.cosinc * g.r(surf::SWLEI + kTan) * a.width / 2.0f);
+      a.xcg - (a.apex + a.cosinc * g.angle(surf::SWLEI).tan() * a.width / 2.0f);
   const std::size_t nn = static_cast<std::size_t>(n);
-  const Reals al(s.flgtcd.from(flgtcd::ALSCHD), nn);
-  const float al0 = TBFUNX(0.0f, Reals(a.comb.from(iom::CL), nn), al, 1, 1, "ALWB", "WBCM").y;
+  const Reals al(s.flgtcd, flgtcd::ALSCHD, nn);
+  const float al0 = TBFUNX(0.0f, Reals(a.comb, iom::CL, nn), al, 1, 1, "ALWB", "WBCM").y;
 
   // First estimate of the zero-lift moment, then the regression.
   const float cm0b = a.cm0b == UNUSED ? 0.0f : a.cm0b;
@@ -80,36 +80,36 @@ void WBCM(const WbcmArgs& a) {
   const float width = a.width;
   const float x1 = (a.apex + tle * width / 2.0f) / width;
   const float x2 = s.bdata.r(bdata::BODLEN) / width -
-                   (a.apex + a.in.r(surfi::CHRDR) + g.r(surf::SWTEI + kTan) * width / 2.0f) /
+                   (a.apex + a.in.r(surfi::CHRDR) + g.angle(surf::SWTEI).tan() * width / 2.0f) /
                        width;
   const float dmax = 2.0f * std::sqrt(s.bdata.r(bdata::SMAX) / PI);
   const int im = s.overly.ival(overly::IMACH);
-  const std::size_t km = im >= 1 && im <= 20 ? static_cast<std::size_t>(im) - 1 : 0;
+  const int km = im >= 1 && im <= 20 ? im - 1 : 0;
   float re = g.r(surf::MACTHE) * s.flgtcd.r(flgtcd::RNNUB + km);
   WBCM0(g.r(surf::ARTHEO), tle, a.in.r(surfi::TOVC), x1, x2, g.r(surf::TAPTHE),
         a.in.r(surfi::LERI), a.in.r(surfi::TWISTA) / RAD, a.in.r(surfi::YCM), a.in.r(surfi::CLD),
         re, s.flgtcd.r(flgtcd::TR), a.zs / dmax + 0.5f, 0.0f, 0.5f, (dmax / 2.0f) / ssp,
         surfm::mach_now(), cm0);
   if (std::fabs(cm0) <= UNUSED) cm0 = 0.0f;
-  w.set(15, cm0);
+  w.set(whwb::CM0R, cm0);
 
   // Aerodynamic centre of the combination at the first angle.
   const float clab = a.body.r(iom::CLA), cmab = a.body.r(iom::CMA);
-  const float xac = (w.r(4) * w.r(12) +
-                     w.r(3) * chrdre * a.c.r(whaero::XAC) / cbarr +
+  const float xac = (w.r(whwb::KBWCLA) * w.r(whwb::XACB) +
+                     w.r(whwb::KWBCLA) * chrdre * a.c.r(whaero::XAC) / cbarr +
                      clab * (d / cbarr - cmab / clab)) /
-                    (w.r(3) + w.r(4) + clab);
-  w.set(11, combo::finite_or_notcmp(xac));
+                    (w.r(whwb::KWBCLA) + w.r(whwb::KBWCLA) + clab);
+  w.set(whwb::XACC, combo::finite_or_notcmp(xac));
 
   // The moment at every angle.
   const float cla = a.surf.r(iom::CLA);
   const float li = a.inc * cla;
   // Incidence factors exist only for a surface at incidence.
-  const float kwi = a.inc != 0.0f ? w.r(6) : 0.0f, kbi = a.inc != 0.0f ? w.r(7) : 0.0f;
-  const float gg = g.r(surf::XCGEXP) / cbarr - w.r(12);
-  const float ratio = a.fact.r(0);
+  const float kwi = a.inc != 0.0f ? w.r(whwb::KIWB) : 0.0f;
+  const float kbi = a.inc != 0.0f ? w.r(whwb::KIBW) : 0.0f;
+  const float gg = g.r(surf::XCGEXP) / cbarr - w.r(whwb::XACB);
+  const float ratio = a.fact.r(whwb::RATIO);
   for (int i = 0; i < n; ++i) {
-    const std::size_t ki = static_cast<std::size_t>(i);
     const float cms = a.surf.r(iom::CM + i);
     if (cms == NOTAPL) {
       a.comb.set(iom::CM + i, NOTAPL);
@@ -118,10 +118,11 @@ void WBCM(const WbcmArgs& a) {
     const float cns = a.surf.r(iom::CN + i);
     const float e = cns == 0.0f ? 0.0f : (cms - cm0s) / cns;
     const float la = cns - li;
-    const float iv = a.fact.r(1 + ki);
-    const float v = iv == 0.0f ? 0.0f : cla * ratio * g.r(surf::ALOCAL + i) * a.fact.r(21 + ki) * iv;
-    const float cm = a.body.r(iom::CM + i) + cm0s + (w.r(1) * la + kwi * li + v) * e +
-                     (w.r(2) * la + kbi * li) * gg +
+    const float iv = a.fact.r(whwb::IV + i);
+    const float v =
+        iv == 0.0f ? 0.0f : cla * ratio * g.r(surf::ALOCAL + i) * a.fact.r(whwb::GAM + i) * iv;
+    const float cm = a.body.r(iom::CM + i) + cm0s + (w.r(whwb::KWB) * la + kwi * li + v) * e +
+                     (w.r(whwb::KBW) * la + kbi * li) * gg +
                      a.surf.r(iom::CA + i) * (a.zs - a.zcg) / cbarr;
     a.comb.set(iom::CM + i, combo::finite_or_notcmp(cm));
   }

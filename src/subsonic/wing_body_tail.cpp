@@ -17,7 +17,6 @@
 namespace veldor {
 namespace {
 
-constexpr std::size_t kTan = 4;  // tangent member of an angle record
 
 // Lateral position of the wing tip vortex, fraction of the exposed semi-span:
 // curves of aspect ratio times leading-edge tangent against beta times aspect
@@ -45,22 +44,23 @@ constexpr Chart3 fig_4_4_1_71{"4.4.1-71A-B-C   ", "WGEOTL", {-4, -2, 0, 2, 4},
 bool tip_vortex_option() { return st().wingi.r(surfi::DWASH) > 2.5f; }
 
 Reals alphas(int n) {
-  return Reals(st().flgtcd.from(flgtcd::ALSCHD), static_cast<std::size_t>(n));
+  return Reals(st().flgtcd, flgtcd::ALSCHD, static_cast<std::size_t>(n));
 }
 
 }  // namespace
 
 void WGEOTL() {
   State& s = st();
-  const int n = surfm::nangles();
-  const WordSpan gw = s.wingd.span(), wi = s.wingi.span();
+  const int n = angle_count();
+  const Surfdata& gw = s.wingd;
+  const Wingi& wi = s.wingi;
   const float artheo = gw.r(surf::ARTHEO);
-  const float eta = TLIN3X(fig_4_4_1_71, artheo * gw.r(surf::SWLE + kTan),
+  const float eta = TLIN3X(fig_4_4_1_71, artheo * gw.angle(surf::SWLE).tan(),
                            gw.r(surf::BETA) * artheo, gw.r(surf::TAPTHE));
   const float sspne = wi.r(surfi::SSPNE), ssp = wi.r(surfi::SSPN);
   const float yv = eta * sspne + (ssp - sspne);
   const float rh = s.hti.r(surfi::SSPN) - s.hti.r(surfi::SSPNE);
-  const float arm = gw.r(surf::XWHT) - gw.r(surf::SWTEI + kTan) * yv;
+  const float arm = gw.r(surf::XWHT) - gw.angle(surf::SWTEI).tan() * yv;
   const bool opt3 = tip_vortex_option();
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -75,19 +75,21 @@ void WGEOTL() {
 
 void WBTAIL() {
   State& s = st();
-  const int n = surfm::nangles();
+  const int n = angle_count();
   const std::size_t nn = static_cast<std::size_t>(n);
   const bool opt3 = tip_vortex_option();
-  const WordSpan gh = s.htdata.span(), gw = s.wingd.span(), w = s.wbhcal.span();
+  const Surfdata& gh = s.htdata;
+  const Surfdata& gw = s.wingd;
+  Wbhcal& w = s.wbhcal;
   Bdata& bd = s.bdata;
   const float cbarr = s.option.r(option::CBARR);
   const float xh = s.syntss.r(syntss::XH), zh = s.syntss.r(syntss::ZH);
   const float sspn_h = s.hti.r(surfi::SSPN), sspne_h = s.hti.r(surfi::SSPNE);
 
   // Tail geometry about the moment reference centre.
-  bd.set(bdata::XOFFH, gh.r(surf::SWLEI + kTan) * (sspn_h - sspne_h));
+  bd.set(bdata::XOFFH, gh.angle(surf::SWLEI).tan() * (sspn_h - sspne_h));
   bd.set(bdata::XCGH, s.syntss.r(syntss::XCG) - (xh + bd.r(bdata::XOFFH)));
-  bd.set(bdata::XACH, gh.r(surf::CHRDRE) * s.whaero.r(whaero::CHT + whaero::XAC));
+  bd.set(bdata::XACH, gh.r(surf::CHRDRE) * s.whaero.sub(whaero::CHT).r(whaero::XAC));
   bd.set(bdata::ZHT, zh);
   bd.set(bdata::VTARM, zh - s.syntss.r(syntss::ZCG));
   bd.set(bdata::HTARM,
@@ -98,16 +100,16 @@ void WBTAIL() {
   float xa[20], clht[20], cdht[20];
   for (int i = 0; i < n; ++i) xa[i] = gh.r(surf::ALOCAL + i) - alz_h;
   const Reals xat(xa, nn);
-  const Reals cl_h(s.iht.from(iom::CL), nn), cd_h(s.iht.from(iom::CD), nn);
-  const Reals alocal_h(gh.from(surf::ALOCAL), nn);
-  const Reals cd_wb(s.ibw.from(iom::CD), nn);
-  auto eps = [&](int i) { return s.idwash.r(idwash::EPSLON + static_cast<std::size_t>(i)); };
+  const Reals cl_h(s.iht, iom::CL, nn), cd_h(s.iht, iom::CD, nn);
+  const Reals alocal_h(gh, surf::ALOCAL, nn);
+  const Reals cd_wb(s.ibw, iom::CD, nn);
+  auto eps = [&](int i) { return s.idwash.r(idwash::EPSLON + i); };
   for (int i = 0; i < n; ++i) {
     // With the tip-vortex option the tail angle takes no downwash.
     const float x = gh.r(surf::ALOCAL + i) - (opt3 ? 0.0f : eps(i)) - alz_h;
     clht[i] = TBFUNX(x, xat, cl_h, 1, 1, "CLHT", "WBTAIL").y;
     cdht[i] = TBFUNX(x, xat, cd_h, 1, 1, "CDHT", "WBTAIL").y;
-    bd.set(bdata::CDWBA + static_cast<std::size_t>(i),
+    bd.set(bdata::CDWBA + i,
            combo::slope_of_values(al[static_cast<std::size_t>(i)], al, cd_wb,
                                   "CDWB DERIVATIVES", "WBTAIL"));
   }
@@ -132,15 +134,15 @@ void WBTAIL() {
   const float mwb = cla_wb != 0.0f && !is_marker(cla_wb) && !is_marker(cma_wb)
                         ? cma_wb / cla_wb
                         : NOTCMP;
-  const float kwb_w = s.whwb.r(whwb::WB + whwb::KWB);
+  const float kwb_w = s.whwb.sub(whwb::WB).r(whwb::KWB);
   const float cla_w = s.iwing.r(iom::CLA);
   const float alz_w = gw.r(surf::ALZERO);
   const float arm_x = bd.r(bdata::HTARM) / cbarr, arm_z = bd.r(bdata::VTARM) / cbarr;
   const float zac = bd.r(bdata::ZACW) / cbarr;
-  const float cd0v = combo::value_or_zero(s.whaero.r(whaero::DVF + whaero::CD0)) +
-                     combo::value_or_zero(s.whaero.r(whaero::DVT + whaero::CD0));
+  const float cd0v = combo::value_or_zero(s.whaero.sub(whaero::DVF).r(whaero::CD0)) +
+                     combo::value_or_zero(s.whaero.sub(whaero::DVT).r(whaero::CD0));
   w.set(wbhcal::CD0VT, cd0v);
-  w.set(wbhcal::CD0ALL, cd0v + gh.r(surf::CD0SRF) + s.whwb.r(whwb::WB + whwb::CD0WB));
+  w.set(wbhcal::CD0ALL, cd0v + gh.r(surf::CD0SRF) + s.whwb.sub(whwb::WB).r(whwb::CD0WB));
 
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -170,7 +172,7 @@ void WBTAIL() {
     const float ce = alh - alz_h - e;
     float radius = 0.0f;
     BODOWG(al, w.r(wbhcal::XQCT), radius, sspn_h, gh.r(surf::TAPEXP),
-           MutReals(w.from(wbhcal::IVT), 20), MutReals(w.from(wbhcal::GAMT), 20), n);
+           MutReals(w, wbhcal::IVT), MutReals(w, wbhcal::GAMT), n);
     w.set(wbhcal::REQT, radius);
     const float ivt = w.r(wbhcal::IVT + k);
     const float cltv =
@@ -230,14 +232,14 @@ void M10O12() {
     WGEOTL();
     WBTAIL();
   }
-  const int n = surfm::nangles();
+  const int n = angle_count();
   const std::size_t nn = static_cast<std::size_t>(n);
-  const int ncm = combo::linear_moment_count(s.ibw.span(), n);
+  const int ncm = combo::linear_moment_count(s.ibw, n);
   const Reals al = alphas(n);
-  WordSpan bwh = s.ibwh.span(), bwv = s.ibwv.span(), all = s.ibwhv.span(), bw = s.ibw.span();
+  const View<lay::Block> bwh = s.ibwh, bwv = s.ibwv, all = s.ibwhv, bw = s.ibw;
   if (ht) {
     combo::normal_axial(bwh, n);
-    const Reals cl(bwh.from(iom::CL), nn), cm(bwh.from(iom::CM), static_cast<std::size_t>(ncm));
+    const Reals cl(bwh, iom::CL, nn), cm(bwh, iom::CM, static_cast<std::size_t>(ncm));
     for (int i = 1; i < n; ++i) {
       const float a = al[static_cast<std::size_t>(i)];
       bwh.set(iom::CLA + i, combo::slope_of_values(a, al, cl, "CLA ", "M10O12"));
@@ -251,18 +253,18 @@ void M10O12() {
   for (int i = 0; i < n; ++i) {
     const float cd = bw.r(iom::CD + i);
     bwv.set(iom::CD + i, is_marker(cd) ? cd : cd + cd0);
-    for (std::size_t q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) bwv.set(q + i, bw.r(q + i));
+    for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) bwv.set(q + i, bw.r(q + i));
   }
   combo::normal_axial(bwv, n);
   if (ht) {
     for (int i = 0; i < n; ++i)
-      for (std::size_t q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) all.set(q + i, bwh.r(q + i));
+      for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CLA, iom::CMA}) all.set(q + i, bwh.r(q + i));
     combo::normal_axial(all, n);
   }
   for (int i = 0; i < n; ++i) {
     if (bw.r(iom::CD + i) != NOTCMP) continue;
     for (WordSpan r : {bwv, bwh, all})
-      for (std::size_t q : {iom::CD, iom::CN, iom::CA}) r.set(q + i, NOTCMP);
+      for (Arr<lay::Iom, 20> q : {iom::CD, iom::CN, iom::CA}) r.set(q + i, NOTCMP);
   }
 }
 

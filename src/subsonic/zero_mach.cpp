@@ -9,26 +9,24 @@ namespace veldor {
 
 using namespace surfm;
 
-void CLMCH0(WordSpan g, WordSpan b, float cla1, float /*clm1*/, float clmaxl, float clamo,
-            WordSpan r, int isurf) {
-  set_pb(b, surf::CMACH, 0.0f);
-  set_pb(b, surf::BETA, 1.0f);
+void CLMCH0(View<lay::SurfA> g, View<lay::SurfB> b, float cla1, float /*clm1*/, float clmaxl,
+            float clamo, View<lay::Block> r, int isurf) {
+  b.set(surf::CMACH, 0.0f);
+  b.set(surf::BETA, 1.0f);
   g.set(surf::CLASEC, st().flolog.ival(flolog::LTRANS) != 0 ? clamo : cla1);
   g.set(surf::CLMSEC, clmaxl);
   st().overly.seti(overly::IMACH, 1);
   // The chain reads the number of angles, so it is set before the chain runs.
-  int n = round_count(st().flgtcd.r(flgtcd::NALPHA));
-  if (n < 0) n = 0;
-  if (n > 20) n = 20;
+  const int n = case_angle_count();
   st().overly.seti(overly::NALPHI, n);
   if (isurf == 0)
     M15O17();
   else
     M16O20();
-  set_pb(b, surf::CLAM0P, r.r(iom::CLA));
-  for (int i = 0; i < n; ++i) set_pb(b, surf::CLMZRO + i, r.r(iom::CL + i));
-  g.set(surf::ALCLM0, pb(b, surf::ALCLMX));
-  g.set(surf::ALZM0, pb(b, surf::ALZERO));
+  b.set(surf::CLAM0P, r.r(iom::CLA));
+  for (int i = 0; i < n; ++i) b.set(surf::CLMZRO + i, r.r(iom::CL + i));
+  g.set(surf::ALCLM0, b.r(surf::ALCLMX));
+  g.set(surf::ALZM0, b.r(surf::ALZERO));
 }
 
 }  // namespace veldor
