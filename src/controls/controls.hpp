@@ -9,6 +9,42 @@ void MAIN07();  // supersonic form
 void M42O52();  // hypersonic control effectiveness
 void M47O57();  // transverse-jet control
 
+// Around a high-lift pass that ground effect follows: keeps words 201 onward
+// of the result blocks and POWR before the pass, and after the device pages
+// keeps the lift increments of the symmetric device for ground effect and
+// puts the kept words back.
+void keep_for_ground_effect();
+void restore_after_device_pages();
+
+// ---------------------------------------------------------------------------
+// Overlays of the high-lift and control pass (called by MAIN05-MAIN07 only).
+void M36O44();  // symmetric-device lift, hinge moments and tabs
+void M37O45();  // flap pitching moment, or the stabilizer span load
+void M38O46();  // flap drag and trim
+void M40O50();  // transonic scaling
+void M41O51();  // supersonic symmetric device
+void M52O64();  // subsonic and transonic asymmetric controls
+void M53O65();  // supersonic asymmetric controls
+void M55O67();  // jet flap
+
+// Device methods.
+void LIFTFP();  // symmetric flap lift
+void HINGE();   // hinge moments of plain and split flaps
+void CTABS();   // control and trim tabs
+void FLAPCM();  // flap pitching moment
+void DRAGFP();  // flap drag
+void TRIMRT();  // trim with the flap device
+void TRIMR2();  // trim with the all-movable horizontal stabilizer
+void JETFP();   // jet and blown flaps
+void LATFLP();  // subsonic and transonic spoilers, ailerons, differential stabilizer
+void TRNYRL();  // transonic scaling of the symmetric and asymmetric results
+void SSHING();  // supersonic symmetric flaps and hinge moments
+void SPRYAW();  // supersonic spoilers, ailerons and differential stabilizer
+// The span load of the differentially deflected horizontal stabilizer at the
+// compressible quarter-chord sweep (degrees), into the stabilizer loads of
+// the span-load view (the stabilizer form of the span-load solution).
+void GDELTA_STAB(float sweep_deg);
+
 // ---------------------------------------------------------------------------
 // Span loading of a symmetric lifting surface.
 

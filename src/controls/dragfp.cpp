@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "controls/controls.hpp"
+#include "controls/device_common.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
+
+namespace dev = iom::dev;
 namespace {
 
 // Quadrature coefficients of the induced drag at the span stations: tec for
@@ -24,6 +27,54 @@ constexpr float kSc9[5] = {2.565f, 2.401f, 0.2858f, 0.098f, 0.03618f};
 constexpr float kSc10[6] = {2.244f, 2.487f, 0.2883f, 0.116f, 0.0491f, 0.01405f};
 constexpr float kTotc[10] = {38.65f, 19.52f, 13.24f, 10.17f, 8.398f,
                              7.278f, 6.538f, 6.046f, 5.732f, 5.557f};
+
+// Induced-drag factor of a partial-span flap, one curve per aspect ratio,
+// against the flap span as a fraction of the semi-span.
+// chart-data: interpolated
+constexpr Chart2 fig_6_1_7_24{"6.1.7-24A-C", "DRAGFP",
+    {4, 6, 12},
+    {0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1},
+    {{2.34, 1.74, 1.41, 0.96, 0.62, 0.38, 0.22, 0.11, 0.03, 0},
+     {2.98, 2.255, 1.7575, 1.145, 0.73, 0.4475, 0.2575, 0.1275, 0.0375, 0},
+     {4.9, 3.8, 2.8, 1.7, 1.06, 0.65, 0.37, 0.18, 0.06, 0}},
+    {2, 0}, {0, 0}};
+
+// Section profile-drag increment of plain and split flaps, one curve per
+// deflection, against the flap-chord ratio.
+// chart-data: interpolated
+constexpr Chart2 fig_6_1_7_22{"6.1.7-22", "DRAGFP",
+    {0, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75},
+    {0, 0.1, 0.16, 0.2, 0.249, 0.28, 0.32, 0.36, 0.42},
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {0, 0.0029, 0.0048, 0.0064, 0.009, 0.0111, 0.014, 0.0168, 0.0213},
+     {0, 0.0065, 0.0108, 0.0143, 0.0201, 0.0248, 0.0311, 0.0373, 0.0472},
+     {0, 0.0113, 0.0188, 0.0249, 0.0351, 0.0433, 0.0543, 0.0652, 0.0825},
+     {0, 0.0172, 0.0287, 0.0381, 0.0536, 0.066, 0.0829, 0.0995, 0.126},
+     {0, 0.0241, 0.0402, 0.0533, 0.075, 0.0924, 0.116, 0.1393, 0.1763},
+     {0, 0.0317, 0.0529, 0.0702, 0.0987, 0.1217, 0.1527, 0.1834, 0.232},
+     {0, 0.0399, 0.0664, 0.0881, 0.124, 0.1528, 0.1917, 0.2303, 0.2914},
+     {0, 0.0482, 0.0804, 0.1066, 0.1501, 0.1849, 0.232, 0.2787, 0.3526},
+     {0, 0.0566, 0.0943, 0.1252, 0.1761, 0.217, 0.2723, 0.3271, 0.4139},
+     {0, 0.0647, 0.1079, 0.1431, 0.2014, 0.2481, 0.3114, 0.374, 0.4732},
+     {0, 0.0723, 0.1206, 0.16, 0.2251, 0.2773, 0.3481, 0.418, 0.5289},
+     {0, 0.0792, 0.1321, 0.1752, 0.2465, 0.3037, 0.3812, 0.4578, 0.5793},
+     {0, 0.0852, 0.142, 0.1883, 0.265, 0.3265, 0.4098, 0.4921, 0.6227},
+     {0, 0.09, 0.15, 0.199, 0.28, 0.345, 0.433, 0.52, 0.658}},
+    {2, 0}, {0, 0}};
+
+// Section profile-drag increment of slotted flaps, one curve per deflection,
+// against the flap-chord ratio.
+// chart-data: interpolated
+constexpr Chart2 fig_6_1_7_23{"6.1.7-23", "DRAGFP",
+    {0, 10, 20, 30, 40, 50},
+    {0, 0.1, 0.23, 0.36, 0.4},
+    {{0, 0, 0, 0, 0},
+     {0, 0.0016, 0.0045, 0.0088, 0.0105},
+     {0, 0.0062, 0.0175, 0.0341, 0.0409},
+     {0, 0.0132, 0.0375, 0.0728, 0.0873},
+     {0, 0.0218, 0.062, 0.1204, 0.1443},
+     {0, 0.031, 0.088, 0.171, 0.205}},
+    {2, 0}, {0, 0}};
 
 // Sum over the stations j (1-based) of a table of the odd or even stations
 // with its coefficients.
@@ -59,6 +110,75 @@ float span_drag_sum(const float (&g)[11]) {
     v += (gs * kTotc[j - 2] - a[j]) * gs * kSpanStations[j - 1];
   }
   return 2.0f * v + root;
+}
+
+void DRAGFP() {
+  State& s = st();
+  const bool tail = s.htdata.r(surf::SEXP) != UNUSED;
+  const CView<lay::Surf> g = tail ? s.htdata.view() : s.wingd.view();
+  const float sref = s.option.r(option::SREF);
+  const float sigma = g.r(surf::SEXP) / sref;
+  const float aspect = g.r(surf::AREXP);
+  if (!device::usable(sigma) || !(sigma > 0.0f) || !device::usable(aspect) || !(aspect > 0.0f))
+    return;
+  const float cfac = PI * aspect / 22.0f;
+
+  // Loads at the fixed stations: whole span per degree, and the flap span.
+  float p[11], f[11];
+  for (int j = 0; j < 11; ++j) {
+    const float lw = s.supdw.r(supdw::tcd::LOADS + j);
+    const float li = s.supdw.r(supdw::tcd::LOADI + j), lo = s.supdw.r(supdw::tcd::LOADO + j);
+    if (!device::usable(lw) || !device::usable(li) || !device::usable(lo)) return;
+    p[j] = lw / RAD;
+    f[j] = lo - li;
+  }
+  // The angle of the surface's flow from its own zero lift (the tail's in
+  // the downwash of the wing).
+  const float alpha0 = device::or_zero(g.r(surf::ALZERO));
+  const int na = device::angles(), nd = device::deflections();
+  float clean[20];
+  auto cdi = [&](float alpha, float t) {
+    float gl[11];
+    for (int j = 0; j < 11; ++j) gl[j] = alpha * p[j] - f[j] * t;
+    return span_drag_sum(gl) * cfac * sigma;
+  };
+  float alpha[20];
+  for (int i = 0; i < na; ++i) {
+    alpha[i] = s.wingd.r(surf::ALOCAL + i) - alpha0;
+    if (tail && s.htdata.r(surf::ALOCAL + i) != UNUSED)
+      alpha[i] = s.htdata.r(surf::ALOCAL + i) - alpha0 -
+                 device::or_zero(s.idwash.r(idwash::EPSLON + i));
+    clean[i] = cdi(alpha[i], 0.0f);
+  }
+  for (int k = 0; k < nd; ++k) {
+    const float e = s.supwh.r(supwh::fcm::EFF + k);
+    if (!device::usable(e)) continue;
+    const float t = device::delta(k) * e / RAD;
+    for (int i = 0; i < na; ++i) {
+      const float v = cdi(alpha[i], t) - clean[i];
+      if (device::usable(v)) s.ibody.set(dev::DCDI + (na * k + i), v);
+    }
+  }
+
+  // Minimum-drag increment of trailing-edge flaps.
+  const int ft = device::ftype();
+  if (ft > 5) return;
+  float eta_i = 0.0f, eta_o = 0.0f;
+  const float rm = s.powr.r(powr::flp::RMAC);
+  if (!device::exposed_flap_ends(eta_i, eta_o) || !device::usable(rm)) return;
+  const float kcdi = TLINEX(fig_6_1_7_24, aspect, eta_o - eta_i);
+  s.supdw.set(supdw::tcd::KDI, kcdi);
+  float kb = 0.0f;
+  for (int j = 0; j < 4; ++j) kb += s.powr.r(powr::flp::DKB + j);
+  if (!device::usable(kb)) return;
+  for (int k = 0; k < nd; ++k) {
+    const float da = std::fabs(device::delta(k));
+    const float dcd = (ft == 1 || ft == 5) ? TLINEX(fig_6_1_7_22, da, rm) : TLINEX(fig_6_1_7_23, da, rm);
+    s.supdw.set(supdw::tcd::DCDP + k, dcd);
+    const float dcl = s.iwing.r(dev::DCL + k);
+    if (!device::usable(dcl)) continue;
+    s.iwing.set(dev::DCDMIN + k, kcdi / (PI * aspect) * dcl * dcl / sigma + dcd * kb * sigma);
+  }
 }
 
 }  // namespace veldor

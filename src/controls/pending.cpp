@@ -3,9 +3,6 @@
 
 namespace veldor {
 
-void MAIN05() {}
-void MAIN06() {}
-void MAIN07() {}
 void M42O52() {}
 void M47O57() {}
 

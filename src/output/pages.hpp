@@ -8,12 +8,17 @@
 #include <string_view>
 
 #include "blocks/word.hpp"
+#include "lookup/chart.hpp"
 
 namespace veldor {
 
 void M12O14();  // coefficient pages of the current pass
 void M49O61();  // requested array dumps
 void M39O47();  // device pages
+// Dumps of the high-lift pass (before the device pages).
+void DUMP2();
+// The device record set of the first plot file (after the device pages).
+void WPLOT2();
 // Writes n elements of a real array, five to a line, labelled.
 void DMPARY(WordSpan a, int n, std::string_view label, int l);
 // The dumps the DUMP cards ask for at the end of a regime pass: work arrays,
@@ -113,5 +118,17 @@ void page_guard_warning();
 // of pressure column). alschd: the angles of attack. Kinds other than 2 clear
 // both flags first.
 void INTERM(int kind, int nrows, WordSpan alschd, WordSpan data, int& ndm, int& na);
+
+// A trim table of the device pages, one entry per row: the angles of attack,
+// the untrimmed CL, CD and CM, the trim deflection and the device increments
+// at it (flap trim), and the trimmed CL and CD (stabilizer trim).
+struct TrimTable {
+  Reals alpha, cl, cd, cm, deltat, dcl, dclmax, dcdi, dcdmin, chd, clt, cdt;
+};
+// The level-flight trim point of a trim table of n rows, printed below it:
+// mode 1 the flap trim (the row at the trim angle in the caller's row format
+// and widths), mode 2 the stabilizer trim (angle, trimmed CL and CD).
+void FLTCL(std::string_view format, std::span<const int> widths, int n, const TrimTable& t,
+           int mode);
 
 }  // namespace veldor

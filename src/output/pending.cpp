@@ -3,7 +3,7 @@
 
 namespace veldor {
 
-void M39O47() {}
+void WPLOT2() {}
 void AUXOUT() {}
 void WPLOT() {}
 

@@ -31,6 +31,15 @@ bool larwb() { return flag(flolog::LLARWB); }
 bool ground() { return st().flgtcd.r(flgtcd::NGH) != UNUSED; }
 bool power() { return flag(flolog::LPROP) || flag(flolog::LJET); }
 bool devices() { return flag(flolog::LSYMFL) || flag(flolog::LASYM); }
+// Devices whose methods are not built yet: asymmetric controls, jet flaps and
+// symmetric devices at a supersonic condition.
+bool unbuilt_devices() {
+  const State& s = st();
+  const float jet = s.flapin.r(flapin::JETFLP);
+  const bool jetflap = jet != UNUSED && round_count(jet) > 0;
+  return flag(flolog::LASYM) ||
+         (flag(flolog::LSYMFL) && (jetflap || flag(flolog::LSUPER)));
+}
 bool hypersonic_branch() {
   const State& s = st();
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
@@ -109,9 +118,9 @@ constexpr Row kRows[] = {
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED"},
     {After, [] { return flag(flolog::LHYPEF) && !hypersonic_branch(); },
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED"},
-    {After, [] { return !larwb() && (devices() || (flag(flolog::LTRIMA) && flag(flolog::LHT) && subsonic())); },
-     // until built: the high-lift and control passes
-     "HIGH-LIFT AND CONTROL DEVICES (SYMFLP, ASYFLP, TRIM), NOT COMPUTED"},
+    {After, [] { return !larwb() && unbuilt_devices(); },
+     // until built: jet flaps, asymmetric controls and supersonic flaps
+     "JET FLAPS, ASYFLP CONTROLS AND SUPERSONIC FLAPS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM"},
     {After, [] { return larwb() && (devices() || flag(flolog::LTRIM)); },
      "HIGH-LIFT AND CONTROL DEVICES ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return !larwb() && !devices() && flag(flolog::LTRIM) && !(flag(flolog::LHT) && subsonic()); },
