@@ -35,9 +35,9 @@ template <class F>
 void each_kept_word(F f) {
   State& s = st();
   for (BigBlock* b : {&s.ibody, &s.iwing})
-    for (int k = 0; k < 200; ++k) f((*b)[iom::CLQ + k]);
+    for (int k = 0; k < 200; ++k) f((*b)[dev::DCDI + k]);
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    for (int k = 0; k < 180; ++k) f((*b)[iom::CLQ + k]);
+    for (int k = 0; k < 180; ++k) f((*b)[dev::TAB + k]);
   for (Word& w : s.powr.w) f(w);
 }
 
