@@ -7,7 +7,6 @@
 
 #include "controls/controls.hpp"
 #include "device_fixture.hpp"
-#include "run/dispatch.hpp"
 #include "run/run.hpp"
 
 namespace veldor {
@@ -114,39 +113,6 @@ GTEST_TEST(DevicePass, StabilizerSpanLoad) {
   float sp[4] = {10, 10, 10, 10}, g[4];
   ASSERT_TRUE(full_span_load(sp, 0.0f, g));
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(s.supdw.r(supdw::tcd::LOADH + i), g[i]);
-}
-
-// After a high-lift pass that ground effect follows, words 201 onward are as
-// the regime and dynamic passes left them (the ground-effect pages print
-// them as dynamic derivatives), and ground effect reads the flap lift
-// increments kept for it.
-void dynamic_words() { st().iwing.set(iom::CLQ, 0.123f); }
-void device_pass() {
-  st().iwing.set(dev::DCL, 0.05f);
-  st().iwing.set(dev::DCL + 1, 0.09f);
-}
-float seen_clq = 0.0f, seen_dcl = 0.0f;
-void ground_effect() {
-  seen_clq = st().iwing.r(iom::CLQ);
-  seen_dcl = st().controls.ground_dcl[1];
-}
-void nothing() {}
-
-GTEST_TEST(DevicePass, GroundEffectSeesTheDynamicWords) {
-  constexpr DispatchRoutes routes = {&M51O63, &nothing, &dynamic_words, &nothing, &nothing,
-                                     &nothing, &nothing, &nothing, &device_pass, &nothing,
-                                     &nothing, &nothing, &nothing, &nothing, &ground_effect};
-  build();
-  State& s = st();
-  s.flgtcd.set(flgtcd::STMACH, 0.6f);
-  s.flgtcd.set(flgtcd::TSMACH, 1.4f);
-  s.flgtcd.set(flgtcd::NGH, 1.0f);
-  s.run.routes = &routes;
-  MAIN00();
-  s.run.routes = nullptr;
-  EXPECT_FLOAT_EQ(seen_clq, 0.123f);
-  EXPECT_FLOAT_EQ(seen_dcl, 0.09f);
-  EXPECT_TRUE(s.controls.ground_dcl_set);
 }
 
 }  // namespace

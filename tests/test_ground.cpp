@@ -44,10 +44,8 @@ GTEST_TEST(GroundEffect, EveryHeightAndDeflectionStartsFromFreeAir) {
     s.flapin.set(flapin::DELTA, 10.0f);
     s.flapin.set(flapin::DELTA + 1, 20.0f);
     s.flapin.set(flapin::FTYPE, 3.0f);
-    // The flap lift increments the high-lift pass left for ground effect.
-    s.controls.ground_dcl[0] = 0.3f;
-    s.controls.ground_dcl[1] = 0.5f;
-    s.controls.ground_dcl_set = true;
+    s.iwing.set(iom::dev::DCL, 0.3f);
+    s.iwing.set(iom::dev::DCL + 1, 0.5f);
   };
   setup();
   MAIN02();

@@ -7,7 +7,6 @@
 #include "blocks/input_records.hpp"
 #include "blocks/result_blocks.hpp"
 #include "blocks/work_records.hpp"
-#include "controls/controls_state.hpp"
 #include "geometry/geometry_state.hpp"
 #include "lookup/lookup_state.hpp"
 #include "output/output_state.hpp"
@@ -62,7 +61,6 @@ struct State {
   GeometryState geometry;
   SubsonicState subsonic;
   TransonicState transonic;
-  ControlsState controls;
   OutputState output;
 };
 

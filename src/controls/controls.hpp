@@ -9,13 +9,6 @@ void MAIN07();  // supersonic form
 void M42O52();  // hypersonic control effectiveness
 void M47O57();  // transverse-jet control
 
-// Around a high-lift pass that ground effect follows: keeps words 201 onward
-// of the result blocks and POWR before the pass, and after the device pages
-// keeps the lift increments of the symmetric device for ground effect and
-// puts the kept words back.
-void keep_for_ground_effect();
-void restore_after_device_pages();
-
 // ---------------------------------------------------------------------------
 // Overlays of the high-lift and control pass (called by MAIN05-MAIN07 only).
 void M36O44();  // symmetric-device lift, hinge moments and tabs

@@ -29,34 +29,7 @@ void symmetric_sequence() {
 
 void overlay(int n) { st().overly.seti(overly::IOVLY, n); }
 
-// Every word 201 onward of the result blocks and every POWR word, in a fixed
-// order, with f(word) applied to each.
-template <class F>
-void each_kept_word(F f) {
-  State& s = st();
-  for (BigBlock* b : {&s.ibody, &s.iwing})
-    for (int k = 0; k < 200; ++k) f((*b)[dev::DCDI + k]);
-  for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    for (int k = 0; k < 180; ++k) f((*b)[dev::TAB + k]);
-  for (Word& w : s.powr.w) f(w);
-}
-
 }  // namespace
-
-void keep_for_ground_effect() {
-  State& s = st();
-  std::size_t at = 0;
-  each_kept_word([&](Word& w) { s.controls.saved[at++] = w; });
-  s.controls.ground_dcl_set = false;
-}
-
-void restore_after_device_pages() {
-  State& s = st();
-  for (int k = 0; k < 10; ++k) s.controls.ground_dcl[static_cast<std::size_t>(k)] = s.iwing.r(dev::DCL + k);
-  s.controls.ground_dcl_set = true;
-  std::size_t at = 0;
-  each_kept_word([&](Word& w) { w = s.controls.saved[at++]; });
-}
 
 void MAIN05() {
   const State& s = st();

@@ -15,8 +15,6 @@ namespace veldor {
 void M12O14();  // coefficient pages of the current pass
 void M49O61();  // requested array dumps
 void M39O47();  // device pages
-// Dumps of the high-lift pass (before the device pages).
-void DUMP2();
 // The device record set of the first plot file (after the device pages).
 void WPLOT2();
 // Writes n elements of a real array, five to a line, labelled.

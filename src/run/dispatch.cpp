@@ -102,15 +102,7 @@ void MAIN00() {
     f.seti(flolog::LTRIMA, f.ival(flolog::LTRIM));
     const bool trim = f.ival(flolog::LTRIMA) == 1 && f.ival(flolog::LHT) == 1 &&
                       f.ival(flolog::LSUBS) == 1;
-    // Ground effect, which starts from the free-air results of a wing and
-    // tail that have their section slopes.
-    const bool ground = f.ival(flolog::LSUBS) == 1 && s.flgtcd.r(flgtcd::NGH) != UNUSED &&
-                        ground_needs_slopes() == 0;
-    s.controls.ground_dcl_set = false;
     if (f.ival(flolog::LSYMFL) != 0 || f.ival(flolog::LASYM) != 0 || trim) {
-      // Ground effect prints the condition's coefficient pages again: the
-      // words the device pass takes over are kept and put back after its pages.
-      if (ground) keep_for_ground_effect();
       s.overly.seti(overly::IPASS, 2);
       call.M51O63();
       if (f.ival(flolog::LSUBS) == 1)
@@ -120,10 +112,12 @@ void MAIN00() {
       else if (f.ival(flolog::LSUPER) == 1)
         call.MAIN07();
       call.M39O47();
-      if (ground) restore_after_device_pages();
     }
 
-    if (ground) call.MAIN02();
+    // Ground effect, which starts from the free-air results of a wing and
+    // tail that have their section slopes.
+    if (f.ival(flolog::LSUBS) == 1 && s.flgtcd.r(flgtcd::NGH) != UNUSED && ground_needs_slopes() == 0)
+      call.MAIN02();
   }
   not_computed(NotComputedStage::After);
 }

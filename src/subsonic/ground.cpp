@@ -247,11 +247,7 @@ void GRDEFF(float h, int j) {
     const float delta = s.flapin.r(flapin::DELTA + static_cast<std::size_t>(j) - 1);
     for (std::size_t i = 0; i < nn; ++i) {
       float clb = bw.r(iom::CL + i);
-      // The lift increment of the flap deflection from the high-lift pass.
-      const float dcl = s.controls.ground_dcl_set
-                            ? s.controls.ground_dcl[static_cast<std::size_t>(j) - 1]
-                            : UNUSED;
-      if (flap && !is_marker(dcl)) clb += dcl;
+      if (flap) clb += s.iwing.r(iom::dev::DCL + (j - 1));  // the flap lift of the high-lift pass
       g.set(gr::ALCL + i, s.iwing.r(iom::CL + i) * 57.29578f / (2.0f * PI * c * c));
       g.set(gr::F715 + i, TLINEX(fig_4_7_1_15, g.r(gr::ALCL + i), g.r(gr::H14C)));
       float da = -clb * g.r(gr::F714) * (9.12f / ar + 7.16f * cr / (2.0f * sp));
