@@ -24,8 +24,12 @@ inline std::vector<std::string> lines_of(const std::filesystem::path& file) {
   return lines;
 }
 
-// The listing of the deck, or nothing when the program did not end normally.
-inline std::vector<std::string> run_deck(std::string_view deck, std::string_view tag) {
+// The listing and the two plot files of the deck (all empty when the
+// program did not end normally).
+struct DeckFiles {
+  std::vector<std::string> listing, plot13, plot14;
+};
+inline DeckFiles run_deck_files(std::string_view deck, std::string_view tag) {
   namespace fs = std::filesystem;
   const fs::path dir =
       fs::temp_directory_path() / ("veldor_" + std::string(tag) + "_" + std::to_string(::getpid()));
@@ -35,10 +39,16 @@ inline std::vector<std::string> run_deck(std::string_view deck, std::string_view
   std::ofstream(dir / "answers.txt") << "deck.inp\n";
   const std::string cmd =
       "cd '" + dir.string() + "' && '" + VELDOR_BINARY + "' < answers.txt > terminal.txt 2>&1";
-  std::vector<std::string> out;
-  if (std::system(cmd.c_str()) == 0) out = lines_of(dir / "veldor.out");
+  DeckFiles out;
+  if (std::system(cmd.c_str()) == 0)
+    out = {lines_of(dir / "veldor.out"), lines_of(dir / "for013.dat"), lines_of(dir / "for014.dat")};
   fs::remove_all(dir);
   return out;
+}
+
+// The listing of the deck, or nothing when the program did not end normally.
+inline std::vector<std::string> run_deck(std::string_view deck, std::string_view tag) {
+  return run_deck_files(deck, tag).listing;
 }
 
 // The page whose title holds `title`: from its new-page record to the "NDM

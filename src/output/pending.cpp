@@ -5,6 +5,5 @@ namespace veldor {
 
 void WPLOT2() {}
 void AUXOUT() {}
-void WPLOT() {}
 
 }  // namespace veldor
