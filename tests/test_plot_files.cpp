@@ -262,7 +262,7 @@ GTEST_TEST(PlotFiles, ConditionArraysRunSetsAndDeviceSet) {
   // IBODY, IWING (200 each), IHT and IVT (180 each).
   s.units.open_scratch(kPlot13);
   s.iht.set(iom::dev::DLR, -3.5f);
-  plot_device_set();
+  WPLOT2();
   const auto& d = s.units.records(kPlot13);
   ASSERT_EQ(d.size(), 14u + 20u + 20u + 18u + 18u);
   EXPECT_EQ(d[14 + 40].substr(0, 12), " -3.5000E+00");

@@ -27,9 +27,6 @@ void DUMPRT();
 // The dumps of the device views after the high-lift pass (the device output
 // step calls it before its pages).
 void DUMP2();
-// The device record set of the plot file, written by the device output step
-// after its pages when the PLOT card was read.
-void plot_device_set();
 
 // The dynamic derivatives of the condition for the pages of its ground-effect
 // passes. A regime pass forgets the kept ones (its dumps, M49O61, run first),

@@ -3,7 +3,6 @@
 
 namespace veldor {
 
-void WPLOT2() {}
 void AUXOUT() {}
 
 }  // namespace veldor

@@ -180,7 +180,7 @@ void WPLOT() {
     if (c.block().ival(iom::SELECT) != 0) run_set(c);
 }
 
-void plot_device_set() {
+void WPLOT2() {
   State& s = st();
   constexpr std::string_view kDevice = "(1P,10E12.4)";
   put_words(kPlot13, kDevice, words(s.flapin, all_words<lay::Flapin>));
