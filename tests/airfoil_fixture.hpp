@@ -28,50 +28,50 @@ inline void fresh_case() {
 }
 
 // The section input block of surface 1-4 as the case input leaves it.
-inline WordSpan input_block(int surface) {
+inline View<lay::SecIn> input_block(int surface) {
   State& s = st();
   Block* b[4] = {&s.ibw, &s.ibh, &s.ibv, &s.ivf};
-  return b[surface - 1]->sub(secin::TYPEIN, sec::BLOCK_WORDS);
+  return b[surface - 1]->sub(secin::INPUT);
 }
 
 // The surface record of surface 1-4.
-inline WordSpan surface_record(int surface) {
+inline View<lay::SurfI> surface_record(int surface) {
   State& s = st();
   switch (surface) {
     case 1: return s.wingi;
     case 2: return s.hti;
-    case 3: return s.vti.sub(0, vti::VF);
+    case 3: return s.vti.sub(vti::VT);
     default: return s.vti.sub(vti::VF);
   }
 }
 
 // A card image, one character per text word, into words 1-80 of the block.
 inline void give_card(int surface, std::string_view text) {
-  WordSpan q = input_block(surface);
+  const View<lay::SecIn> q = input_block(surface);
   for (std::size_t c = 0; c < 80; ++c)
-    q[sec::B_CARD + c].set_text(std::string_view(c < text.size() ? &text[c] : " ", 1));
+    q[secin::NACA + c].set_text(std::string_view(c < text.size() ? &text[c] : " ", 1));
 }
 
 // A straight-tapered (or other type) planform: root chord 10, tip 5, span 20.
 inline void give_planform(int surface, std::string_view type = "STRA") {
-  WordSpan r = surface_record(surface);
+  const View<lay::SurfI> r = surface_record(surface);
   r.set(surfi::CHRDR, 10.0f);
   r.set(surfi::CHRDTP, 5.0f);
   r.set(surfi::SSPN, 20.0f);
   r.set(surfi::SSPNE, 18.0f);
-  r[surfi::TYPE].set_text(type);
+  r.set_text(surfi::TYPE, type);
 }
 
 // User coordinates: TYPEIN, NPTS, XCORD and the two ordinate arrays.
 inline void give_points(int surface, float typein, const std::vector<float>& x,
                         const std::vector<float>& a, const std::vector<float>& b) {
-  WordSpan q = input_block(surface);
-  q.set(sec::B_TYPEIN, typein);
-  q.set(sec::B_NPTS, static_cast<float>(x.size()));
+  const View<lay::SecIn> q = input_block(surface);
+  q.set(secin::TYPEIN, typein);
+  q.set(secin::NPTS, static_cast<float>(x.size()));
   for (std::size_t i = 0; i < x.size(); ++i) {
-    q.set(sec::B_XCORD + i, x[i]);
-    if (i < a.size()) q.set(sec::B_YU + i, a[i]);
-    if (i < b.size()) q.set(sec::B_YL + i, b[i]);
+    q.set(secin::XCORD + i, x[i]);
+    if (i < a.size()) q.set(secin::YUPPER + i, a[i]);
+    if (i < b.size()) q.set(secin::YLOWER + i, b[i]);
   }
 }
 

@@ -21,10 +21,10 @@ struct Decoded {
 Decoded decode(std::string_view card) {
   fresh_case();
   give_card(1, card);
-  WordSpan q = input_block(1);
+  const View<lay::SecIn> q = input_block(1);
   Decoded r;
   r.code = 1;
-  r.failed = DECODE(q.sub(sec::B_CARD, 80), r.code).failed();
+  r.failed = DECODE(q.words(secin::NACA), r.code).failed();
   for (int p = 1; p <= 10; ++p) r.d[p - 1] = st().ibw.ival(sec::DIGIT + p);
   return r;
 }

@@ -253,13 +253,13 @@ GTEST_TEST(AirfoilModule, UnusableInputLeavesTheWordsNotGiven) {
   fresh_case();
   give_planform(1);
   give_2412_points(1, 10);
-  input_block(1).set(sec::B_NPTS, 51.0f);
+  input_block(1).set(secin::NPTS, 51.0f);
   M50O62();
   EXPECT_EQ(count_of(listing(), "NPTS MUST BE 4 TO 50"), 1);
   fresh_case();
   give_planform(1);
   give_2412_points(1, 10);
-  input_block(1).set(sec::B_YL + 4, UNUSED);
+  input_block(1).set(secin::YLOWER + 4, UNUSED);
   M50O62();
   EXPECT_EQ(count_of(listing(), "YLOWER NOT GIVEN AT POINT  5"), 1);
   // A designation outside the method.

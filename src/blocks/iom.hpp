@@ -13,12 +13,17 @@ namespace lay {
 struct Iom { static constexpr std::size_t base = 0, size = 201; };
 struct Block { static constexpr std::size_t base = 0, size = 381; };
 struct BigBlock { static constexpr std::size_t base = 0, size = 401; };
+// The section-coordinate input of one surface (words 131-362 of IBW, IBH, IBV
+// and IVF; copied elsewhere by the section module).
+struct SecIn { static constexpr std::size_t base = 131, size = 232; };
 template <> inline constexpr bool embeds<Iom, Select> = true;
 template <> inline constexpr bool embeds<Block, Select> = true;
 template <> inline constexpr bool embeds<Block, Iom> = true;
 template <> inline constexpr bool embeds<BigBlock, Select> = true;
 template <> inline constexpr bool embeds<BigBlock, Iom> = true;
 template <> inline constexpr bool embeds<BigBlock, Block> = true;
+template <> inline constexpr bool embeds<Block, SecIn> = true;
+template <> inline constexpr bool embeds<BigBlock, SecIn> = true;
 }  // namespace lay
 
 using BigBlock = Store<lay::BigBlock>;  // IBODY, IWING
@@ -131,18 +136,89 @@ inline constexpr Arr<lay::Block, 200> TABLE{1};
 }  // namespace hyc
 }  // namespace iom
 
-// Section-coordinate input of a user-defined section, held in the result
-// block of the surface's body combination (IBW wing, IBH horizontal tail,
-// IBV vertical tail, IVF ventral fin) until the first reset of the blocks.
+// Section-coordinate input of a user-defined section (layout lay::SecIn,
+// words 131-362 of the block): held in the result block of the surface's
+// body combination (IBW wing, IBH horizontal tail, IBV vertical tail, IVF
+// ventral fin) until the first reset of the blocks; the section module copies
+// the tail's, the vertical tail's and the fin's to the areas of namespace sec.
 namespace secin {
-inline constexpr Wd<lay::Block> TYPEIN{131};
-inline constexpr Wd<lay::Block> NPTS{212};
-inline constexpr Arr<lay::Block, 50> XCORD{213};   // words 213-262
-inline constexpr Arr<lay::Block, 50> YUPPER{263};  // words 263-312
-inline constexpr Arr<lay::Block, 50> YLOWER{313};  // words 313-362
-inline constexpr Arr<lay::Block, 50> MEAN{263};    // second name of YUPPER
-inline constexpr Arr<lay::Block, 50> THICK{313};   // second name of YLOWER
-inline constexpr Arr<lay::Block, 80> NACA{132};    // words 132-211: the surface's NACA card, one column a word
+inline constexpr Area<lay::Block, lay::SecIn, 131> INPUT{};  // where the namelists store it
+inline constexpr Wd<lay::SecIn> TYPEIN{131};
+inline constexpr Arr<lay::SecIn, 80> NACA{132};    // words 132-211: the surface's NACA card, one column a word
+inline constexpr Wd<lay::SecIn> NPTS{212};
+inline constexpr Arr<lay::SecIn, 50> XCORD{213};   // words 213-262
+inline constexpr Arr<lay::SecIn, 50> YUPPER{263};  // words 263-312
+inline constexpr Arr<lay::SecIn, 50> YLOWER{313};  // words 313-362
+inline constexpr Arr<lay::SecIn, 50> MEAN{263};    // second name of YUPPER
+inline constexpr Arr<lay::SecIn, 50> THICK{313};   // second name of YLOWER
 }  // namespace secin
+
+// The section module's work view of the result blocks: words that nothing
+// else needs between the case input and the first flight condition (the
+// static reset clears them before that). Station and Mach-index arrays name
+// the word of index 1 minus one where the index counts from 1 (word + i).
+namespace sec {
+// IBW
+inline constexpr Wd<lay::Block> N{1};          // number of stations (integer)
+inline constexpr Arr<lay::Block, 11> DIGIT{1};  // designation digit d_p is DIGIT + p, p = 1..10
+// IWING
+inline constexpr Arr<lay::Block, 60> X{1};     // chord station i is X + i - 1
+// IBH
+inline constexpr Arr<lay::Block, 60> YT{1};    // half thickness at station i: YT + i - 1
+inline constexpr Arr<lay::Block, 60> YC{61};   // mean line at station i: YC + i - 1
+inline constexpr Wd<lay::Block> SQ2R{121};     // sqrt(2 r)
+inline constexpr Wd<lay::Block> XCREST{122};
+inline constexpr Wd<lay::Block> MCRIT{123};    // crest-critical Mach number
+inline constexpr Wd<lay::Block> CLACR{124};    // lift-curve slope at the crest-critical Mach number
+inline constexpr Arr<lay::Block, 21> XAC{124};  // aerodynamic centre at Mach index i: XAC + i
+inline constexpr Arr<lay::Block, 144> IBH_WORK{1};  // words 1-144, cleared per surface
+// IHT (abscissae) and IVT (ordinates) of the surface points
+inline constexpr Arr<lay::Block, 60> UP{1};     // upper surface, station i: UP + i - 1
+inline constexpr Arr<lay::Block, 60> LO{61};    // lower surface, station i: LO + i - 1
+inline constexpr Arr<lay::Block, 60> YUIN{121};  // IHT: given upper ordinates before conversion
+inline constexpr Arr<lay::Block, 60> YLIN{181};  // IHT: given lower ordinates before conversion
+// IBWH
+inline constexpr Wd<lay::Block> ALPHAI{1};
+inline constexpr Wd<lay::Block> ALPHA0{2};
+inline constexpr Wd<lay::Block> CLI{3};
+inline constexpr Wd<lay::Block> CM0{5};
+inline constexpr Arr<lay::Block, 21> CLA0{6};    // Mach-zero slope; slope at Mach index i: CLA0 + i
+inline constexpr Arr<lay::Block, 21> CLMAXL{27};  // low-speed maximum lift; CLMAX(i): CLMAXL + i
+inline constexpr Arr<lay::Block, 47> IBWH_WORK{1};  // words 1-47, cleared per surface
+inline constexpr Area<lay::Block, lay::SecIn, 48> HT_BLOCK{};  // the tail's section input
+// IBWHV
+inline constexpr Wd<lay::Block> LER{1};     // leading-edge radius
+inline constexpr Wd<lay::Block> TC{2};      // thickness ratio
+inline constexpr Wd<lay::Block> DELY{3};    // leading-edge sharpness, percent chord
+inline constexpr Wd<lay::Block> XT{4};      // position of maximum thickness
+inline constexpr Wd<lay::Block> YTMAX{5};   // maximum half thickness
+inline constexpr Wd<lay::Block> YCMAX{6};   // maximum camber
+inline constexpr Wd<lay::Block> XC{7};      // position of maximum camber
+inline constexpr Wd<lay::Block> CAMB{8};    // camber flag (integer 0 or 1)
+inline constexpr Arr<lay::Block, 7> IBWHV_WORK{1};  // words 1-7, cleared per surface
+inline constexpr Area<lay::Block, lay::SecIn, 9> VT_BLOCK{};  // the vertical tail's section input
+// IBODY
+inline constexpr Arr<lay::Block, 80> CARD{1};  // card column c is CARD + c - 1
+inline constexpr Wd<lay::Block> LETTER{6};
+inline constexpr Wd<lay::Block> SERIES{8};
+inline constexpr Area<lay::BigBlock, lay::SecIn, 81> VF_BLOCK{};  // the ventral fin's section input
+inline constexpr Wd<lay::BigBlock> REFCHORD{313};
+}  // namespace sec
+
+// Section theory grid and sums in IBV: the value at grid point k (1 to 32) is
+// word base + k.
+namespace grid {
+inline constexpr int N = 32;
+inline constexpr Arr<lay::Block, 33> ZTHK{0};
+inline constexpr Arr<lay::Block, 33> ZCAM{32};
+inline constexpr Arr<lay::Block, 33> SUMT1{64};
+inline constexpr Arr<lay::Block, 33> SUMT2{96};
+inline constexpr Arr<lay::Block, 33> SUMT3{128};
+inline constexpr Arr<lay::Block, 33> SUMC1{160};
+inline constexpr Arr<lay::Block, 33> SUMC2{192};
+inline constexpr Arr<lay::Block, 33> XPTS{224};
+inline constexpr Arr<lay::Block, 33> PHIPTS{256};
+inline constexpr Arr<lay::Block, 33> THEPTS{288};
+}  // namespace grid
 
 }  // namespace veldor

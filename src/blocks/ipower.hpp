@@ -17,4 +17,15 @@ namespace ipower {
 inline constexpr Arr<lay::Ipower, 200> ROWS{1};  // the rows the static-pass reset clears
 }  // namespace ipower
 
+// The section slope's work in IPOWER: the value at grid point k (1 to 32) is
+// word base + k.
+namespace grid {
+inline constexpr Arr<lay::Ipower, 33> VUP{0};
+inline constexpr Arr<lay::Ipower, 33> VLO{32};
+inline constexpr Arr<lay::Ipower, 33> CPUP{64};
+inline constexpr Arr<lay::Ipower, 33> CPLO{96};
+inline constexpr Arr<lay::Ipower, 33> BLOC{128};
+inline constexpr Arr<lay::Ipower, 33> SIGMA{160};
+}  // namespace grid
+
 }  // namespace veldor

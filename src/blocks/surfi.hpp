@@ -81,6 +81,10 @@ inline constexpr Arr<lay::Hti, 20> SEXT{134};  // words 134-153
 namespace vti {
 inline constexpr Area<lay::Vti, lay::VtI, 0> VT{};    // vertical tail
 inline constexpr Area<lay::Vti, lay::VtI, 162> VF{};  // ventral fin
+// The whole input of each panel: the vertical tail's words 0-161 (with the
+// twin-panel words) and the ventral fin's 162-315.
+inline constexpr Arr<lay::Vti, 162> VT_WHOLE{0};
+inline constexpr Arr<lay::Vti, 154> VF_WHOLE{162};
 // Both panels.
 inline constexpr Arr<lay::VtI, 20> SVWB{94};   // words 94-113
 inline constexpr Arr<lay::VtI, 20> SVB{114};   // words 114-133

@@ -297,6 +297,15 @@ class View {
   }
   template <class M, std::size_t N> requires WordOf<M, L>
   void fill(Arr<M, N> a, float v) const { fill(a.first(), a.last(), v); }
+  // Every word of the view from another view of the same layout.
+  void copy_from(View<L, const Word> from) const {
+    for (std::size_t k = 0; k < extent; ++k) p_[k] = from.raw(k);
+  }
+  // Word k of the view counted from its first word (for whole-view copies).
+  W& raw(std::size_t k) const {
+    VELDOR_CHECK_INDEX(k, extent);
+    return p_[k];
+  }
   // Every word of the view to v.
   void fill_all(float v) const {
     for (std::size_t k = 0; k < extent; ++k) p_[k].set_real(v);
@@ -321,6 +330,12 @@ class View {
   template <class M> requires lay::embeds<L, M>
   View<M, W> part() const { return View<M, W>(p_ + (M::base - L::base)); }
 
+  // The words of the array a as a raw run (card columns, table columns and
+  // other code that walks a run of words without naming them).
+  template <class M, std::size_t N> requires WordOf<M, L>
+  WordSpan words(Arr<M, N> a) const requires(!std::is_const_v<W>) {
+    return WordSpan(&(*this)[a.first()], N);
+  }
   // TRANSITIONAL: the untyped window onto the same words.
   WordSpan span() const requires(!std::is_const_v<W>) { return WordSpan(p_, extent); }
   operator WordSpan() const requires(!std::is_const_v<W>) { return span(); }
@@ -434,6 +449,8 @@ struct Store : Record<L::size> {
   template <class M, std::size_t N> requires WordOf<M, L>
   void fill_int(Arr<M, N> a, std::int32_t v) { view().fill_int(a, v); }
 
+  template <class M, std::size_t N> requires WordOf<M, L>
+  WordSpan words(Arr<M, N> a) { return view().words(a); }
   template <class M> requires WordOf<M, L>
   AngleView angle(Ang<M> a) { return view().angle(a); }
   template <class M> requires WordOf<M, L>

@@ -25,23 +25,23 @@ const float kSectionStations[sec::kStations] = {
 namespace {
 
 struct Surface {
-  WordSpan rec;         // planform-and-section input record
-  std::size_t type;     // planform type word within the record
-  WordSpan block;       // section input block
+  View<lay::SurfI> rec;    // planform-and-section input record
+  WordSpan whole;          // the whole input record, kept while the section runs
+  View<lay::SecIn> block;  // section input block
   const char* name;     // in messages
   const char* warning;  // planform not straight tapered
 };
 
 bool is_unused(float v) { return v == UNUSED; }
 
-void fill_if_unused(WordSpan r, std::size_t w, float v) {
+void fill_if_unused(View<lay::SurfI> r, Wd<lay::SurfI> w, float v) {
   if (is_unused(r.r(w))) r.set(w, v);
 }
 
 // Reference chord for the section Reynolds number: the area-weighted mean of
 // the mean aerodynamic chords of the exposed inboard panel and the outboard
 // panel.
-float reference_chord(WordSpan r) {
+float reference_chord(CView<lay::SurfI> r) {
   float ct = r.r(surfi::CHRDTP), bo = r.r(surfi::SSPNOP), be = r.r(surfi::SSPNE);
   float bs = r.r(surfi::SSPN), cb = r.r(surfi::CHRDBP), cr = r.r(surfi::CHRDR);
   if (bo <= 10.0f * UNUSED) {
@@ -73,11 +73,11 @@ SectionFault check_user_points(int n) {
   return {};
 }
 
-SectionFault check_user_ordinates(WordSpan q, float typein, int n) {
+SectionFault check_user_ordinates(CView<lay::SecIn> q, float typein, int n) {
   for (int i = 2; i < n; ++i) {
-    if (is_unused(q.r(sec::B_YU + i - 1)))
+    if (is_unused(q.r(secin::YUPPER + i - 1)))
       return {typein == 1.0f ? "YUPPER NOT GIVEN AT POINT" : "MEAN NOT GIVEN AT POINT", i};
-    if (is_unused(q.r(sec::B_YL + i - 1)))
+    if (is_unused(q.r(secin::YLOWER + i - 1)))
       return {typein == 1.0f ? "YLOWER NOT GIVEN AT POINT" : "THICK NOT GIVEN AT POINT", i};
   }
   return {};
@@ -162,29 +162,29 @@ SectionFault run_surface(const Surface& sf, int index) {
 
 void INIZ() {
   State& s = st();
-  s.ibh.fill(1, 144, UNUSED);
-  s.ibwh.fill(1, 47, UNUSED);
-  s.ibwhv.fill(1, 7, UNUSED);
+  s.ibh.fill(sec::IBH_WORK, UNUSED);
+  s.ibwh.fill(sec::IBWH_WORK, UNUSED);
+  s.ibwhv.fill(sec::IBWHV_WORK, UNUSED);
 }
 
-SectionFault SECI(WordSpan q, WordSpan r, float& b, int& n) {
+SectionFault SECI(View<lay::SecIn> q, View<lay::SurfI> r, float& b, int& n) {
   State& s = st();
   SectionFault fault;
-  b = q.r(sec::B_TYPEIN);
+  b = q.r(secin::TYPEIN);
   n = sec::kStations;
-  for (int c = 1; c <= 80; ++c) s.ibody[sec::CARD + c - 1] = q[sec::B_CARD + c - 1];
+  for (int c = 1; c <= 80; ++c) s.ibody[sec::CARD + c - 1] = q[secin::NACA + c - 1];
   if (std::fabs(b) > UNUSED) {
-    n = round_count(q.r(sec::B_NPTS));
+    n = round_count(q.r(secin::NPTS));
     if (b != 1.0f && b != 2.0f) {
       fault = {"TYPEIN MUST BE 1 OR 2"};
     } else if (n < sec::kMinUserPoints || n > sec::kMaxUserPoints) {
       fault = {"NPTS MUST BE 4 TO 50"};
     } else {
-      for (int i = 1; i <= n; ++i) s.iwing[sec::X + i - 1] = q[sec::B_XCORD + i - 1];
+      for (int i = 1; i <= n; ++i) s.iwing[sec::X + i - 1] = q[secin::XCORD + i - 1];
       fault = check_user_points(n);
       if (!fault.failed()) fault = check_user_ordinates(q, b, n);
       for (int i = 1; i <= n; ++i) {
-        float u = q.r(sec::B_YU + i - 1), l = q.r(sec::B_YL + i - 1);
+        float u = q.r(secin::YUPPER + i - 1), l = q.r(secin::YLOWER + i - 1);
         if (b == 1.0f) {
           s.iht.set(sec::YUIN + i - 1, u);
           s.iht.set(sec::YLIN + i - 1, l);
@@ -197,13 +197,13 @@ SectionFault SECI(WordSpan q, WordSpan r, float& b, int& n) {
     if (fault.failed()) n = 0;
   }
   s.ibw.seti(sec::N, n);
-  if (!r[surfi::TYPE].is_text("STRA")) b = -b;
+  if (!r.is_text(surfi::TYPE, "STRA")) b = -b;
   for (int i = 0; i < sec::kMaxMach; ++i) s.ibwh[sec::CLA0 + 1 + i] = r[surfi::CLALPA + i];
   s.ibody.set(sec::REFCHORD, reference_chord(r));
   return fault;
 }
 
-void SECO(WordSpan r, int camber, float b) {
+void SECO(View<lay::SurfI> r, int camber, float b) {
   State& s = st();
   int nmach = std::clamp(round_count(s.flgtcd.r(flgtcd::NMACH)), 0, sec::kMaxMach);
   float tovc = 2.0f * s.ibwhv.r(sec::YTMAX);
@@ -235,33 +235,33 @@ void SECO(WordSpan r, int camber, float b) {
 void M50O62() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 50);
-  for (std::size_t k = 0; k < sec::BLOCK_WORDS; ++k) {
-    s.ibwh[sec::HT_BLOCK + k] = s.ibh[secin::TYPEIN + k];
-    s.ibwhv[sec::VT_BLOCK + k] = s.ibv[secin::TYPEIN + k];
-    s.ibody[sec::VF_BLOCK + k] = s.ivf[secin::TYPEIN + k];
-  }
+  // The tails' and the fin's section inputs move out of the words the
+  // module works in.
+  s.ibwh.sub(sec::HT_BLOCK).copy_from(s.ibh.sub(secin::INPUT));
+  s.ibwhv.sub(sec::VT_BLOCK).copy_from(s.ibv.sub(secin::INPUT));
+  s.ibody.sub(sec::VF_BLOCK).copy_from(s.ivf.sub(secin::INPUT));
   const Surface surfaces[4] = {
-      {s.wingi.span(), surfi::TYPE, s.ibw.sub(secin::TYPEIN, sec::BLOCK_WORDS), "WING",
+      {s.wingi, s.wingi, s.ibw.sub(secin::INPUT), "WING",
        "*** WARNING *** WING NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED."},
-      {s.hti.span(), surfi::TYPE, s.ibwh.sub(sec::HT_BLOCK, sec::BLOCK_WORDS), "HORIZONTAL TAIL",
+      {s.hti, s.hti, s.ibwh.sub(sec::HT_BLOCK), "HORIZONTAL TAIL",
        "*** WARNING *** H.T. NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED."},
-      {s.vti.sub(0, vti::VF), surfi::TYPE, s.ibwhv.sub(sec::VT_BLOCK, sec::BLOCK_WORDS),
+      {s.vti.sub(vti::VT), s.vti.view().words(vti::VT_WHOLE), s.ibwhv.sub(sec::VT_BLOCK),
        "VERTICAL TAIL", "*** WARNING *** V.T. NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED."},
-      {s.vti.from(vti::VF), surfi::TYPE, s.ibody.sub(sec::VF_BLOCK, sec::BLOCK_WORDS),
+      {s.vti.sub(vti::VF), s.vti.view().words(vti::VF_WHOLE), s.ibody.sub(sec::VF_BLOCK),
        "VENTRAL FIN", "*** WARNING *** VFIN NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED."},
   };
   for (int k = 0; k < 4; ++k) {
     const Surface& sf = surfaces[k];
     INIZ();
     s.ibwhv.seti(sec::CAMB, 0);
-    if (is_unused(sf.rec.r(sf.type))) continue;
+    if (is_unused(sf.rec.r(surfi::TYPE))) continue;
     // The record as the user left it, restored when the section fails.
     std::array<Word, 162> saved{};
-    std::size_t nsave = std::min(sf.rec.size(), saved.size());
-    for (std::size_t w = 0; w < nsave; ++w) saved[w] = sf.rec[w];
+    std::size_t nsave = std::min(sf.whole.size(), saved.size());
+    for (std::size_t w = 0; w < nsave; ++w) saved[w] = sf.whole[w];
     SectionFault f = run_surface(sf, k + 1);
     if (f.failed()) {
-      for (std::size_t w = 0; w < nsave; ++w) sf.rec[w] = saved[w];
+      for (std::size_t w = 0; w < nsave; ++w) sf.whole[w] = saved[w];
       report(sf, f);
     }
   }

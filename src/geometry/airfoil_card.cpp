@@ -251,10 +251,10 @@ void section_heading(bool theory) {
     put(kListing, "(52X,'VENTRAL FIN SECTION DEFINITION')");
 }
 
-SectionFault AIRFOL(WordSpan rec) {
+SectionFault AIRFOL(View<lay::SurfI> rec) {
   State& s = st();
   int code = 1;
-  SectionFault f = DECODE(s.ibody.sub(sec::CARD, 80), code);
+  SectionFault f = DECODE(s.ibody.words(sec::CARD), code);
   if (!f.failed()) f = check_digits(code);
   if (f.failed()) return f;
   if (code == 7 && dig(1) == 2) {

@@ -443,7 +443,7 @@ SectionFault COORD6() {
   return {};
 }
 
-SectionFault CORDSP(WordSpan rec) {
+SectionFault CORDSP(View<lay::SurfI> rec) {
   State& s = st();
   int shape = dig(1);
   float f = (100 * dig(2) + 10 * dig(3) + dig(4)) / 1000.0f;
@@ -473,7 +473,7 @@ SectionFault CORDSP(WordSpan rec) {
     s.iht.set(sec::YUIN + i - 1, y);
     s.iht.set(sec::YLIN + i - 1, -y);
   }
-  auto fill = [&rec](std::size_t w, float v) {
+  auto fill = [&rec](Wd<lay::SurfI> w, float v) {
     if (rec.r(w) == UNUSED) rec.set(w, v);
   };
   fill(surfi::TOVC, t);
@@ -481,7 +481,7 @@ SectionFault CORDSP(WordSpan rec) {
   fill(surfi::TCEFF, t);
   fill(surfi::KSHARP, ksharp);
   fill(surfi::LERI, 0.0f);
-  if (!rec[surfi::TYPE].is_text("STRA")) fill(surfi::LERO, 0.0f);
+  if (!rec.is_text(surfi::TYPE, "STRA")) fill(surfi::LERO, 0.0f);
   return {};
 }
 

@@ -345,7 +345,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
     }
     INTERM(1, rows, alschd(), block, ndm, na);
     restore();
-    if (downwash_rows && s.idwash.ival(0) != 0) {
+    if (downwash_rows && s.idwash.ival(iom::SELECT) != 0) {
       const float dwash = s.wingi.r(surfi::DWASH);
       if (round_count(dwash) != 3) {
         put(kListing,
