@@ -4,8 +4,9 @@
 # title holds the deck's configuration (first line of tests/data/<name>.page)
 # is written to tests/data/<name>_page.txt, from its new-page record to the
 # "NDM PRINTED" note (or, on a page without one, to its last record before the
-# next new page or the end of the case). A trailing '|' marks a line that ends
-# in blanks.
+# next new page or the end of the case). The title may be any text of the
+# page; a second line of the .page file names the deck of tests/data to run
+# when it is not <name>.inp. A trailing '|' marks a line that ends in blanks.
 # A pin only shows that nothing changed: run this after a deliberate change
 # of a page, look at the difference, and commit it with the change.
 set -euo pipefail
@@ -16,8 +17,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for page in "$root"/tests/data/*.page; do
   name="$(basename "$page" .page)"
-  title="$(head -1 "$page")"
-  (cd "$work" && printf '%s\n' "$root/tests/data/$name.inp" | "$root/build-pins/veldor" >/dev/null)
+  title="$(sed -n 1p "$page")"
+  deck="$(sed -n 2p "$page")"
+  [ -n "$deck" ] || deck="$name"
+  (cd "$work" && printf '%s\n' "$root/tests/data/$deck.inp" | "$root/build-pins/veldor" >/dev/null)
   awk -v title="$title" '
     /^1/ { if (found) { printf "%s", buf; exit } start = NR; buf = "" }
     found && /Return to main program/ { printf "%s", buf; exit }

@@ -1,0 +1,171 @@
+// The device pages and the level-flight trim point: a flap, tab and trim deck
+// and a stabilizer-trim deck line by line (pins of scripts/pin-pages.sh), with
+// the values on them checked against their formulas, and the tables' markers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "controls/controls.hpp"
+#include "deck_fixture.hpp"
+#include "device_fixture.hpp"
+#include "golden_page.hpp"
+#include "output/pages.hpp"
+#include "run/run.hpp"
+
+namespace veldor {
+namespace {
+
+namespace dev = iom::dev;
+
+std::vector<std::string> deck_listing(const char* name) {
+  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/" + name);
+  std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return testing_deck::run_deck(deck, name);
+}
+
+// The records of the listing from the page holding `title` (its new-page
+// record) over as many records as the pin has.
+std::vector<std::string> page_of(const std::vector<std::string>& out, const std::string& title,
+                                 std::size_t n) {
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (out[k].find(title) == std::string::npos) continue;
+    std::size_t start = k;
+    while (start > 0 && (out[start].empty() || out[start][0] != '1')) --start;
+    return std::vector<std::string>(out.begin() + static_cast<std::ptrdiff_t>(start),
+                                    out.begin() + static_cast<std::ptrdiff_t>(std::min(out.size(), start + n)));
+  }
+  return {};
+}
+
+void expect_pinned(const std::vector<std::string>& out, const char* pin, const std::string& title) {
+  const auto want = golden::expected(pin);
+  ASSERT_FALSE(want.empty()) << pin;
+  const auto got = page_of(out, title, want.size());
+  for (std::size_t k = 0; k < want.size(); ++k)
+    EXPECT_EQ(k < got.size() ? got[k] : "<none>", want[k]) << pin << " record " << k + 1;
+}
+
+// The value of a row's column: the text between two print positions.
+float field(const std::string& r, std::size_t from, std::size_t to) {
+  return std::stof(r.substr(from, to - from));
+}
+
+// The flap, tab and trim deck: an elevator with a control and trim tab on
+// the light trainer, trimmed by the elevator.
+GTEST_TEST(DevicePages, ElevatorWithTabsAndTrim) {
+  const auto out = deck_listing("device_flap.inp");
+  ASSERT_FALSE(out.empty());
+  expect_pinned(out, "device_symflp_page.txt", "TAIL PLAIN TRAILING-EDGE FLAP CONFIGURATION");
+  expect_pinned(out, "device_contab1_page.txt", "STICK FORCE, F(C), LB");
+  expect_pinned(out, "device_contab2_page.txt", "TAB LOCKED (TRIM TAB DEFL. = 0.0)");
+  expect_pinned(out, "device_contab3_page.txt", "TRIM TAB DEFLECTION FOR ZERO STICK FORCE");
+  expect_pinned(out, "device_flap_trim_page.txt", "WING-BODY-TAIL TRIM WITH CONTROL DEVICE ON TAIL");
+
+  // The device sits on the tail: "TAIL" at print position 44.
+  const auto sym = page_of(out, "PLAIN TRAILING-EDGE FLAP CONFIGURATION", 20);
+  ASSERT_GT(sym.size(), 2u);
+  EXPECT_EQ(sym[2].substr(44, 4), "TAIL");
+  // Increments of the deflections -10 and 10: lift and moment odd, maximum
+  // lift and minimum drag even in the deflection.
+  const std::string& m10 = sym[13];
+  const std::string& p10 = sym[17];
+  EXPECT_EQ(field(m10, 6, 11), -10.0f);
+  EXPECT_EQ(field(p10, 6, 11), 10.0f);
+  EXPECT_EQ(field(m10, 15, 21), -field(p10, 15, 21));
+  EXPECT_EQ(field(m10, 25, 32), -field(p10, 25, 32));
+  EXPECT_EQ(field(m10, 36, 42), field(p10, 36, 42));
+  EXPECT_EQ(field(m10, 48, 55), field(p10, 48, 55));
+
+  // The tab-locked hinge moment is B1 delta + B3 alpha: at -10 degrees and
+  // -4 degrees, 0.055 + 0.012.
+  const auto locked = page_of(out, "TAB LOCKED (TRIM TAB DEFL. = 0.0)", 36);
+  std::size_t row = 0;
+  for (std::size_t k = 0; k < locked.size(); ++k)
+    if (locked[k].rfind("    -4.0", 0) == 0) {
+      row = k;
+      break;
+    }
+  ASSERT_NE(row, 0u);
+  EXPECT_NEAR(field(locked[row], 15, 24), -0.0055f * -10.0f + -0.003f * -4.0f, 5e-4f);
+
+  // The level-flight point: at the trim angle the trimmed lift CL + D(CL)
+  // is the lift of level flight, WT / (0.7 M^2 PINF SREF) = 0.19471.
+  const auto trim = page_of(out, "WING-BODY-TAIL TRIM WITH CONTROL DEVICE ON TAIL", 22);
+  ASSERT_EQ(trim.size(), 22u);
+  const std::string& level = trim[20];
+  const float cl = field(level, 13, 19), dcl = field(level, 50, 56);
+  EXPECT_NEAR(cl + dcl, 2400.0f / (0.7f * 0.0625f * 1760.9f * 160.0f), 0.0015f);
+  EXPECT_NE(trim[21].find("LACK OF CONTROL MOMENT"), std::string::npos);
+}
+
+// The stabilizer-trim deck: the trainer trimmed by its all-movable tail.
+GTEST_TEST(DevicePages, StabilizerTrim) {
+  const auto out = deck_listing("device_stabilizer.inp");
+  ASSERT_FALSE(out.empty());
+  expect_pinned(out, "device_stabilizer_trim_page.txt",
+                "WING-BODY-ALL MOVABLE HORIZONTAL STABILIZER TRIM CONFIGURATION");
+  const auto page = page_of(out, "ALL MOVABLE HORIZONTAL STABILIZER TRIM", 32);
+  ASSERT_EQ(page.size(), 32u);
+  // The level-flight row below the wing-body-tail table: angle, CD, CL in
+  // the table's order, the lift that of level flight.
+  const std::string& level = page[30];
+  EXPECT_NEAR(field(level, 70, 76), 2400.0f / (0.7f * 0.0625f * 1760.9f * 160.0f), 0.0015f);
+}
+
+// The level-flight lift coefficient, WT / (0.7 M^2 PINF SREF) = 0.51844 at
+// 12000 lb, Mach 0.25, 2116.22 lb/ft**2 and 250 ft**2, found on a trimmed
+// lift 0.1 alpha (stabilizer form); out of the trimmed range the message.
+GTEST_TEST(LevelFlight, RequiredLiftAndTrimAngle) {
+  auto setup = [](float wt) {
+    fixture::fresh_case();
+    State& s = st();
+    s.overly.seti(overly::IMACH, 1);
+    s.overly.seti(overly::IALT, 1);
+    s.flgtcd.set(flgtcd::MACH, 0.25f);
+    s.flgtcd.set(flgtcd::PINF, 2116.22f);
+    s.flgtcd.set(flgtcd::WT, wt);
+    s.option.set(option::SREF, 250.0f);
+  };
+  const float alpha[4] = {0, 2, 4, 8}, clt[4] = {0, 0.2f, 0.4f, 0.8f}, cdt[4] = {0.02f, 0.03f, 0.04f, 0.08f};
+  const TrimTable t{alpha, {}, {}, {}, {}, {}, {}, {}, {}, {}, clt, cdt};
+  const std::array<int, 11> widths = {7, 7, 7, 7, 7, 7, 7, 9, 9, 10, 10};
+  setup(12000.0f);
+  FLTCL("", widths, 4, t, 2);
+  const std::string out = fixture::listing();
+  // At 5.1844 degrees: CD 0.04 + 0.04 (1.1844 / 4) = 0.0518, CL 0.518.
+  EXPECT_NE(out.find("  5.2    0.052    0.518"), std::string::npos) << out;
+  setup(20000.0f);
+  FLTCL("", widths, 4, t, 2);
+  const std::string msg = fixture::listing();
+  EXPECT_NE(msg.find("REQUIRED LIFT COEFFICIENT EXCEEDS RANGE OF TRIM DATA"), std::string::npos);
+  EXPECT_NE(msg.find("VEHICLE WEIGHT =  20000.00 LB."), std::string::npos) << msg;
+  EXPECT_NE(msg.find(" 0.86407"), std::string::npos) << msg;
+  // No trimmed row: nothing printed.
+  setup(12000.0f);
+  FLTCL("", widths, 0, t, 2);
+  EXPECT_EQ(fixture::listing(), "");
+}
+
+// Markers in the angle tables print as NDM with the footnote, not as the
+// marker's value: the trim-tab table without B4.
+GTEST_TEST(DevicePages, MarkersInTablesPrintNdm) {
+  device_fixture::build();
+  State& s = st();
+  s.flolog.seti(flolog::LCONTB, 1);
+  s.flapin.set(flapin::TTYPE, 2.0f);
+  s.flapin.set(flapin::B1, -0.005f);
+  device_fixture::run_pass();
+  s.units.open_scratch(kListing);
+  M39O47();
+  const std::string out = fixture::listing();
+  const std::size_t at = out.find("TRIM TAB DEFLECTION FOR ZERO STICK FORCE");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(out.find("NDM", at), std::string::npos);
+  EXPECT_EQ(out.find("E-30", at), std::string::npos);
+  EXPECT_NE(out.find("NDM PRINTED WHEN NO VELDOR METHODS EXIST", at), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veldor
