@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "program_fixture.hpp"
 #include "run/dispatch.hpp"
 #include "run/veldor.hpp"
 
@@ -60,25 +61,10 @@ const char* const kDeck =
 }  // namespace
 
 GTEST_TEST(DeckChecks, MixedCasesShowChecksConversionAndRoutes) {
-  const fs::path dir = fs::temp_directory_path() / ("veldor_deck_checks_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "deck.inp") << kDeck;
-  const fs::path here = fs::current_path();
-  fs::current_path(dir);
-  reset_state();
-  st().run.routes = &kObserve;
   routes_taken().clear();
-  std::istringstream in("deck.inp\n");
-  std::ostringstream term;
-  const int status = VELDOR(in, term);
-  fs::current_path(here);
-  EXPECT_EQ(status, 0);
-  std::ifstream lf(dir / "veldor.out");
-  std::stringstream ss;
-  ss << lf.rdbuf();
-  const std::string out = ss.str();
-  fs::remove_all(dir);
+  const testing_program::ProgramRun r = testing_program::run_program(kDeck, [] { st().run.routes = &kObserve; });
+  EXPECT_EQ(r.status, 0);
+  const std::string& out = r.listing;
 
   const std::vector<std::string> want = {
       // Case 1, LOOP 1: one condition per regime.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "pages_fixture.hpp"
 
@@ -199,4 +200,52 @@ GTEST_TEST(StaticTable, RowCountBeyondTheArraysPrintsTheArrays) {
   int ndm = 0, na = 0;
   INTERM(1, 25, st().flgtcd.from(flgtcd::ALSCHD), st().ibody.from(iom::CD), ndm, na);
   EXPECT_EQ(listing().size(), 20u);
+}
+
+// The last guard of the table writer: a value that is not a number or is
+// infinite prints as NDM, sets the NDM footnote flag, and the page's warning
+// names each such column once.
+GTEST_TEST(RowWriter, NonNumbersPrintAsNdmAndThePageNamesTheirColumns) {
+  fresh_case();
+  State& s = st();
+  for (std::size_t w = 1; w <= 200; ++w) s.ibody.set(w, 0.01f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  s.ibody.set(iom::CL + 1, nan);
+  s.ibody.set(iom::CL + 2, -inf);
+  s.ibody.set(iom::CMA, inf);
+  int ndm = 0, na = 0;
+  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  EXPECT_EQ(ndm, 1);
+  auto recs = listing();
+  ASSERT_EQ(recs.size(), 3u);
+  // The rows print as they would with "no method" in those words.
+  s.ibody.set(iom::CL + 1, UNUSED);
+  s.ibody.set(iom::CL + 2, UNUSED);
+  s.ibody.set(iom::CMA, UNUSED);
+  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  const auto markers = listing();
+  ASSERT_EQ(markers.size(), 6u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(recs[k], markers[k + 3]);
+  for (const std::string& r : recs) EXPECT_EQ(r.find("NaN"), std::string::npos) << r;
+  for (const std::string& r : recs) EXPECT_EQ(r.find("Inf"), std::string::npos) << r;
+  st().units.open_scratch(kListing);
+  recs = listing();
+  EXPECT_TRUE(recs.empty());
+  page_guard_warning();
+  recs = listing();
+  ASSERT_EQ(recs.size(), 1u);
+  EXPECT_EQ(recs[0],
+            "0*** WARNING *** A VALUE THAT IS NOT A NUMBER OR IS INFINITE PRINTS AS NDM ON THIS PAGE, IN CL, CMA");
+  // Told once: the next page starts clean.
+  page_guard_warning();
+  EXPECT_EQ(listing().size(), 1u);
+  // A column without a name is told by its number.
+  int n1 = 0, n2 = 0;
+  const std::vector<std::vector<float>> cols = {{1.0f}, {nan}};
+  constexpr std::string_view f = "(0P 1X  ,1X,F6. 3,1X,1X ,1X,F6. 3,1X)   ";
+  const std::array<int, 2> widths = {8, 8};
+  write_rows(f, widths, cols, n1, n2);
+  page_guard_warning();
+  EXPECT_NE(listing().back().find("IN COLUMN 2"), std::string::npos) << listing().back();
 }

@@ -278,7 +278,9 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
     put(kListing, "(57X,19HDYNAMIC DERIVATIVES)");
   const int angles = std::clamp(s.overly.ival(overly::NALPHI), 0, kMaxRows);
   const bool downwash_rows = code == config::BWH || code == config::BWHV;
-  const int rows = std::clamp(downwash_rows ? row_limit : angles, 0, kMaxRows);
+  // The downwash rows may be fewer than the case's angles, never more: a row
+  // beyond the last angle has no angle to print.
+  const int rows = std::clamp(downwash_rows ? std::min(row_limit, angles) : angles, 0, kMaxRows);
   if (const auto t = configuration_title(code)) put_title(*t);
 
   if (ground != 0) {

@@ -108,6 +108,7 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
 
   std::array<fmt::Value, kMaxColumns> items{};
   std::string work;
+  unsigned nonfinite = 0;  // columns that met a value that is not a number
   for (int i = 0; i < nrows; ++i) {
     // Every field starts from scale factor 0, as if it were written on its own,
     // so a marker in one column never changes how the columns after it print.
@@ -127,7 +128,7 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
       } else if (!std::isfinite(v)) {
         items[j] = fmt::A(kNDM);
         ndm = 1;
-        nonfinite_column(j < names.size() ? names[j] : kColumnNumbers[j]);
+        nonfinite |= 1u << j;
       } else {
         items[j] = fmt::R(v);
       }
@@ -138,6 +139,8 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
     }
     put(kListing, work, std::span<const fmt::Value>(items.data(), cols));
   }
+  for (std::size_t j = 0; j < cols; ++j)
+    if ((nonfinite & (1u << j)) != 0) nonfinite_column(j < names.size() ? names[j] : kColumnNumbers[j]);
 }
 
 void page_guard_warning() {

@@ -39,6 +39,9 @@ int given_count(WordSpan rec, std::size_t first, int size) {
   return n;
 }
 
+// The altitudes (feet) that the standard atmosphere tabulates.
+constexpr float kAtmosphereLow = -16404.0f, kAtmosphereHigh = 2296588.0f;
+
 // A count for indexing: rounded, within 0 and the array size.
 int count_of(float v, int limit) { return given(v) ? std::clamp(round_count(v), 0, limit) : 0; }
 
@@ -284,11 +287,18 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
       all_given("NALT", na, "TINF", fr, flgtcd::TINF, kMaxAlt);
       all_given("NALT", na, "PINF", fr, flgtcd::PINF, kMaxAlt);
     } else if (alt) {
-      // A missing altitude is sea level.
-      for (int i = given_count(fr, flgtcd::ALT, kMaxAlt) + 1; i <= na; ++i)
-        if (!given(f.r(flgtcd::ALT + static_cast<std::size_t>(i - 1))))
+      for (int i = 1; i <= na; ++i) {
+        const float z = f.r(flgtcd::ALT + static_cast<std::size_t>(i - 1));
+        // A missing altitude is sea level.
+        if (!given(z))
           list_line('0', "*** WARNING *** NALT = " + std::to_string(na) + " BUT " + element("ALT", i) +
                              " IS NOT GIVEN, SEA LEVEL (ALT = 0) IS USED");
+        // Beyond its ends the standard atmosphere extends its end layers.
+        else if (z < kAtmosphereLow || z > kAtmosphereHigh)
+          list_line('0', "*** WARNING *** " + element("ALT", i) + " = " + number(z) +
+                             " FT LIES OUTSIDE THE STANDARD ATMOSPHERE (-16404 TO 2296588 FT), "
+                             "ITS END LAYER IS EXTENDED");
+      }
     }
   }
   if (given(f.r(flgtcd::NGH)))

@@ -393,13 +393,22 @@ void header() {
   list_line(' ', "");
 }
 
+// True when the record holds text past column 80, which the card drops.
+bool text_past_column_80(std::string_view record) {
+  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  return record.size() > static_cast<std::size_t>(kCardCols) &&
+         record.find_first_not_of(' ', static_cast<std::size_t>(kCardCols)) != std::string_view::npos;
+}
+
 }  // namespace
 
 void CONERR() {
   header();
   CheckState cs;
   Card card;
-  while (READCD(kInput, card)) {
+  std::string record;
+  while (st().units.read(kInput, record)) {
+    card = Card::of(record);
     switch (class_of(card)) {
       case CardClass::Control: {
         // A group still open at the end of a case or before a section card
@@ -421,6 +430,8 @@ void CONERR() {
         TESTOR(cs, card, 2, CardClass::Continuation);
         break;
     }
+    if (text_past_column_80(record))
+      list_line(' ', std::string(83, ' ') + "** WARNING ** TEXT PAST COLUMN 80 IS IGNORED");
   }
   st().units.rewind(kChecked);
 }

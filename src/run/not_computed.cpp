@@ -7,7 +7,9 @@
 //
 // A row marked "until built" stands for a method that is not built yet: the
 // developer who builds it deletes the row (and its test line) in the same
-// change. The other rows are the system's own limits and stay.
+// change. The other rows are the system's own limits and stay. (A supersonic
+// condition with ground heights or power effects is told by the supersonic
+// pass itself.)
 #include "run/not_computed.hpp"
 
 #include <algorithm>
@@ -26,10 +28,8 @@ namespace {
 bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
 bool subsonic() { return flag(flolog::LSUBS); }
 bool transonic() { return flag(flolog::LTRANS); }
-bool supersonic() { return flag(flolog::LSUPER); }
 bool larwb() { return flag(flolog::LLARWB); }
 bool ground() { return st().flgtcd.r(flgtcd::NGH) != UNUSED; }
-bool power() { return flag(flolog::LPROP) || flag(flolog::LJET); }
 bool devices() { return flag(flolog::LSYMFL) || flag(flolog::LASYM); }
 // Devices whose methods are not built yet: asymmetric controls, jet flaps and
 // symmetric devices at a supersonic condition.
@@ -110,10 +110,6 @@ constexpr Row kRows[] = {
     // After the passes.
     {After, [] { return transonic() && !larwb(); },  // until built: the transonic pass
      "TRANSONIC CONDITION, NOT COMPUTED"},
-    {After, [] { return supersonic() && !larwb() && !ground() && !power(); },  // until built: the supersonic pass
-     "SUPERSONIC CONDITION, NOT COMPUTED"},
-    {After, [] { return supersonic() && !larwb() && (ground() || power()); },
-     "SUPERSONIC CONDITION WITH GROUND HEIGHTS OR POWER EFFECTS, NOT COMPUTED"},
     {After, [] { return larwb() && !subsonic(); },
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED"},
     {After, [] { return flag(flolog::LHYPEF) && !hypersonic_branch(); },

@@ -1,0 +1,111 @@
+// Whole-program number mutants of the example decks: one value of a deck at
+// a time is made zero, negated, ten times smaller or larger, a thousand times
+// larger (a misplaced decimal point) or left empty, and the deck run through
+// the program. Whatever the program makes of it, no page may hold a value
+// that is not a number, the table writer's last guard may not be what caught
+// it, and the run ends normally or with its reason on the terminal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "program_fixture.hpp"
+
+namespace veldor {
+namespace {
+
+using namespace testing_program;
+
+constexpr const char* kDecks[] = {"wing-body-tail.inp", "body-alone.inp",   "wing-alone.inp",
+                                  "propeller-power.inp", "jet-power.inp",   "ground-effect.inp",
+                                  "lifting-body.inp",    "cranked-wing.inp", "every-configuration.inp",
+                                  "mach-sweep.inp"};
+
+struct Number {
+  std::size_t at, size;
+  double value;
+};
+
+bool starts_value(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
+
+// The numeric values of the namelist cards of a deck (cards with a blank
+// column 1), as positions in the deck text.
+std::vector<Number> numbers_of(const std::string& deck) {
+  std::vector<Number> out;
+  std::size_t line = 0;
+  while (line < deck.size()) {
+    const std::size_t end = std::min(deck.find('\n', line), deck.size());
+    if (deck[line] == ' ') {
+      for (std::size_t k = line; k < end; ++k) {
+        const char prev = k > line ? deck[k - 1] : ' ';
+        if (!starts_value(deck[k]) || !(prev == '=' || prev == ',' || prev == ' ')) continue;
+        std::size_t e = k;
+        while (e < end && deck[e] != ',' && deck[e] != '$' && deck[e] != ' ') ++e;
+        const std::string text = deck.substr(k, e - k);
+        char* stop = nullptr;
+        const double v = std::strtod(text.c_str(), &stop);
+        if (stop != nullptr && *stop == '\0' && text.find('.') != std::string::npos) out.push_back({k, e - k, v});
+        k = e;
+      }
+    }
+    line = end + 1;
+  }
+  return out;
+}
+
+// A value as a card writes it: always with a decimal point or an exponent.
+std::string card_value(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6G", v);
+  std::string t = buf;
+  if (t.find_first_of(".E") == std::string::npos) t += ".0";
+  return t;
+}
+
+// Mutant k of a number: the kinds take turns along the deck.
+std::string mutant(const Number& n, std::size_t k) {
+  switch (k % 6) {
+    case 0: return "0.0";
+    case 1: return card_value(-n.value);
+    case 2: return card_value(n.value * 10.0);
+    case 3: return card_value(n.value / 10.0);
+    case 4: return card_value(n.value * 1000.0);
+    default: return "";
+  }
+}
+
+GTEST_TEST(Mutants, NoMutantOfAnExampleDeckPrintsANonNumber) {
+#ifdef VELDOR_CHECKED
+  constexpr std::size_t kStride = 5;  // the sanitizer build runs a fifth of them
+#else
+  constexpr std::size_t kStride = 1;
+#endif
+  std::size_t runs = 0, k = 0;
+  for (const char* name : kDecks) {
+    const std::string deck = example(name);
+    const std::vector<Number> numbers = numbers_of(deck);
+    ASSERT_GT(numbers.size(), 10u) << name;
+    for (const Number& n : numbers) {
+      const std::string text = mutant(n, k++);
+      if (k % kStride != 0) continue;
+      std::string m = deck;
+      m.replace(n.at, n.size, text);
+      const ProgramRun r = run_program(m);
+      ++runs;
+      SCOPED_TRACE(std::string(name) + ": " + deck.substr(n.at, n.size) + " -> '" + text + "' at " +
+                   std::to_string(n.at));
+      EXPECT_FALSE(holds_nonfinite(r.listing));
+      EXPECT_FALSE(guard_spoke(r.listing));
+      // A value that makes a card run past column 80 may cut a namelist.
+      if (r.status != 0) {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.terminal.find(" namelist input error, see veldor.out\n"), std::string::npos) << r.terminal;
+      }
+    }
+  }
+  EXPECT_GT(runs, 100u / kStride);
+}
+
+}  // namespace
+}  // namespace veldor

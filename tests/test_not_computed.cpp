@@ -1,0 +1,112 @@
+// Every flight condition, and every feature a case asks for, that prints no
+// page leaves one line on the listing saying why. Each row is an edit of an
+// example deck with the reason it must print and how often (once per
+// condition it applies to). A row for a method not built yet goes when the
+// method lands, with its row in src/run/not_computed.cpp.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_fixture.hpp"
+
+namespace veldor {
+namespace {
+
+using namespace testing_program;
+
+struct Reason {
+  const char* what;
+  const char* deck;
+  const char* from;
+  const char* to;
+  const char* line;  // the reason, after "MACH = ..., ALTITUDE = ...: "
+  int count;
+  const char* from2 = "";  // a second edit
+  const char* to2 = "";
+};
+
+constexpr const char* kSweep = "mach-sweep.inp";  // Mach 0.5, 0.9 and 1.6 at three altitudes
+constexpr const char* kEnd = "NEXT CASE\n";
+
+const Reason kReasons[] = {
+    {"transonic condition", kSweep, "", "", "TRANSONIC CONDITION, NOT COMPUTED", 1},
+    {"low-aspect-ratio method above subsonic speed", "lifting-body.inp", "NMACH=1.0,MACH=0.3,",
+     "NMACH=2.0,MACH=0.3,0.9,NALT=1.0,LOOP=3.0,",
+     "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED", 1},
+    {"hypersonic control effectiveness", "body-alone.inp", "MACH=0.5,", "MACH=6.0,HYPERS=.TRUE.,",
+     "HYPERSONIC CONTROL EFFECTIVENESS (HYPEFF), NOT COMPUTED", 1, kEnd, " $HYPEFF ALITD=1.0$\nNEXT CASE\n"},
+    {"HYPEFF without HYPERS", "wing-body-tail.inp", kEnd, " $HYPEFF ALITD=1.0$\nNEXT CASE\n",
+     "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED", 2},
+    {"transverse-jet control", "wing-body-tail.inp", kEnd, " $TRNJET NT=1.0,TIME=0.0,FC=100.0$\nNEXT CASE\n",
+     "TRANSVERSE-JET CONTROL (TRNJET), NOT COMPUTED", 2},
+    {"flaps", "wing-body-tail.inp", kEnd,
+     " $SYMFLP NDELTA=1.0,DELTA=10.0,FTYPE=1.0,SPANFI=2.0,\n   SPANFO=10.0,CHRDFI=1.0,CHRDFO=1.0$\nNEXT CASE\n",
+     "HIGH-LIFT AND CONTROL DEVICES (SYMFLP, ASYFLP, TRIM), NOT COMPUTED", 2},
+    {"trim at every speed", kSweep, "CASEID", "TRIM\nCASEID",
+     "HIGH-LIFT AND CONTROL DEVICES (SYMFLP, ASYFLP, TRIM), NOT COMPUTED", 1},
+    {"trim beyond subsonic speed", kSweep, "CASEID", "TRIM\nCASEID",
+     "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED", 2},
+    {"trim without a tail", "wing-alone.inp", "CASEID", "TRIM\nCASEID",
+     "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED", 1},
+    {"ground effect at a transonic condition", kSweep, kEnd, " $GRNDEF NGH=1.0,GRDHT=5.0$\nNEXT CASE\n",
+     "GROUND EFFECT AT A TRANSONIC CONDITION, NOT COMPUTED", 1},
+    {"ground effect on the low-aspect-ratio route", "lifting-body.inp", kEnd,
+     " $GRNDEF NGH=1.0,GRDHT=5.0$\nNEXT CASE\n", "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED", 1},
+    {"ground effect without the wing's section slope", "ground-effect.inp", "CLALPA=0.105,", "",
+     "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED", 1},
+    {"dynamic derivatives", "wing-body-tail.inp", "CASEID", "DAMP\nCASEID",
+     "DYNAMIC DERIVATIVES (DAMP), NOT COMPUTED: THEIR TABLES PRINT NDM", 2},
+    {"partial output", "wing-body-tail.inp", "CASEID", "PART\nCASEID", "PARTIAL OUTPUT (PART), NOT PRINTED", 2},
+    {"array dumps", "wing-body-tail.inp", "CASEID", "DUMP B\nCASEID", "ARRAY DUMPS (DUMP), NOT PRINTED", 2},
+    {"the ground-effect dump prints", "ground-effect.inp", "CASEID", "DUMP GR\nCASEID",
+     "ARRAY DUMPS (DUMP), NOT PRINTED", 0},
+    {"nothing to compute", "body-alone.inp", " $BODY NX=8.0,X=0.0,6.0,12.0,18.0,24.0,36.0,48.0,60.0,\n"
+                                             "   R=0.0,1.5,3.0,4.5,6.0,6.0,6.0,6.0,BNOSE=1.0$\n",
+     "", "NO BODY OR LIFTING SURFACE IS GIVEN, NOTHING COMPUTED", 1},
+};
+
+GTEST_TEST(NotComputed, EachReasonHasItsLinePerCondition) {
+  for (const Reason& c : kReasons) {
+    SCOPED_TRACE(c.what);
+    const std::string base = example(c.deck);
+    std::string deck = *c.from == '\0' ? base : edited(base, c.from, c.to);
+    if (*c.from2 != '\0') deck = edited(deck, c.from2, c.to2);
+    ASSERT_FALSE(deck.empty()) << "the edit no longer fits " << c.deck;
+    const ProgramRun r = run_program(deck);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count_of(r.listing, std::string(": ") + c.line + "\n"), c.count) << r.listing;
+    EXPECT_FALSE(holds_nonfinite(r.listing));
+  }
+}
+
+// The line names the condition: its Mach number and, in the case's units,
+// its altitude.
+GTEST_TEST(NotComputed, TheLineNamesTheCondition) {
+  const ProgramRun ft = run_program(example(kSweep));
+  EXPECT_NE(ft.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 FT: TRANSONIC CONDITION, NOT COMPUTED\n"),
+            std::string::npos)
+      << ft.listing;
+  const ProgramRun m = run_program(edited(example(kSweep), "CASEID", "DIM M\nCASEID"));
+  EXPECT_NE(m.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 M: TRANSONIC CONDITION, NOT COMPUTED\n"),
+            std::string::npos)
+      << m.listing;
+  // Without an atmosphere there is no altitude to name.
+  const ProgramRun bare = run_program(edited(example(kSweep), "NALT=3.0,ALT=10000.0,30000.0,40000.0$",
+                                             "RNNUB=2.0E6,2.0E6,2.0E6$"));
+  EXPECT_NE(bare.listing.find("\n0 MACH = 0.900: TRANSONIC CONDITION, NOT COMPUTED\n"), std::string::npos)
+      << bare.listing;
+}
+
+// No condition vanishes: each of the sweep's three prints its pages or says
+// why it does not.
+GTEST_TEST(NotComputed, EveryConditionIsAccountedFor) {
+  const ProgramRun r = run_program(example(kSweep));
+  for (const char* mach : {"0.500", "0.900", "1.600"}) {
+    const bool page = r.listing.find(std::string("\n0 ") + mach + "  ") != std::string::npos;
+    const bool line = r.listing.find(std::string("\n0 MACH = ") + mach + ",") != std::string::npos;
+    EXPECT_TRUE(page != line) << mach;
+  }
+}
+
+}  // namespace
+}  // namespace veldor
