@@ -29,7 +29,6 @@ constexpr const char* kSweep = "mach-sweep.inp";  // Mach 0.5, 0.9 and 1.6 at th
 constexpr const char* kEnd = "NEXT CASE\n";
 
 const Reason kReasons[] = {
-    {"transonic condition", kSweep, "", "", "TRANSONIC CONDITION, NOT COMPUTED", 1},
     {"low-aspect-ratio method above subsonic speed", "lifting-body.inp", "NMACH=1.0,MACH=0.3,",
      "NMACH=2.0,MACH=0.3,0.9,NALT=1.0,LOOP=3.0,",
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED", 1},
@@ -82,29 +81,30 @@ GTEST_TEST(NotComputed, EachReasonHasItsLinePerCondition) {
 // The line names the condition: its Mach number and, in the case's units,
 // its altitude.
 GTEST_TEST(NotComputed, TheLineNamesTheCondition) {
-  const ProgramRun ft = run_program(example(kSweep));
-  EXPECT_NE(ft.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 FT: TRANSONIC CONDITION, NOT COMPUTED\n"),
-            std::string::npos)
-      << ft.listing;
-  const ProgramRun m = run_program(edited(example(kSweep), "CASEID", "DIM M\nCASEID"));
-  EXPECT_NE(m.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 M: TRANSONIC CONDITION, NOT COMPUTED\n"),
-            std::string::npos)
-      << m.listing;
+  const std::string deck = edited(example("lifting-body.inp"), "NMACH=1.0,MACH=0.3,NALPHA=5.0,",
+                                  "NMACH=2.0,MACH=0.3,0.9,NALPHA=5.0,NALT=1.0,LOOP=3.0,");
+  const std::string reason = "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED\n";
+  const ProgramRun ft = run_program(edited(deck, "ALT=0.0$", "ALT=30000.0$"));
+  EXPECT_NE(ft.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 FT: " + reason), std::string::npos) << ft.listing;
+  const ProgramRun m = run_program(edited(edited(deck, "ALT=0.0$", "ALT=30000.0$"), "CASEID", "DIM M\nCASEID"));
+  EXPECT_NE(m.listing.find("\n0 MACH = 0.900, ALTITUDE = 30000.0 M: " + reason), std::string::npos) << m.listing;
   // Without an atmosphere there is no altitude to name.
-  const ProgramRun bare = run_program(edited(example(kSweep), "NALT=3.0,ALT=10000.0,30000.0,40000.0$",
-                                             "RNNUB=2.0E6,2.0E6,2.0E6$"));
-  EXPECT_NE(bare.listing.find("\n0 MACH = 0.900: TRANSONIC CONDITION, NOT COMPUTED\n"), std::string::npos)
-      << bare.listing;
+  const ProgramRun bare =
+      run_program(edited(edited(deck, "NALT=1.0,LOOP=3.0,", ""), "ALT=0.0$", "RNNUB=2.0E6,2.0E6$"));
+  EXPECT_NE(bare.listing.find("\n0 MACH = 0.900: " + reason), std::string::npos) << bare.listing;
 }
 
-// No condition vanishes: each of the sweep's three prints its pages or says
-// why it does not.
+// No condition vanishes: each prints its pages or says why it does not.
 GTEST_TEST(NotComputed, EveryConditionIsAccountedFor) {
-  const ProgramRun r = run_program(example(kSweep));
-  for (const char* mach : {"0.500", "0.900", "1.600"}) {
-    const bool page = r.listing.find(std::string("\n0 ") + mach + "  ") != std::string::npos;
-    const bool line = r.listing.find(std::string("\n0 MACH = ") + mach + ",") != std::string::npos;
-    EXPECT_TRUE(page != line) << mach;
+  const ProgramRun sweep = run_program(example(kSweep));
+  const ProgramRun body = run_program(edited(example("lifting-body.inp"), "NMACH=1.0,MACH=0.3,NALPHA=5.0,",
+                                             "NMACH=3.0,MACH=0.3,0.9,1.6,NALPHA=5.0,NALT=1.0,LOOP=3.0,"));
+  for (const ProgramRun* r : {&sweep, &body}) {
+    for (const char* mach : {"0.900", "1.600", r == &sweep ? "0.500" : "0.300"}) {
+      const bool page = r->listing.find(std::string("\n0 ") + mach + "  ") != std::string::npos;
+      const bool line = r->listing.find(std::string("\n0 MACH = ") + mach + ",") != std::string::npos;
+      EXPECT_TRUE(page != line) << mach << r->listing;
+    }
   }
 }
 

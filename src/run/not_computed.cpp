@@ -108,8 +108,6 @@ constexpr Row kRows[] = {
      "TRANSVERSE-JET CONTROL (TRNJET), NOT COMPUTED"},
 
     // After the passes.
-    {After, [] { return transonic() && !larwb(); },  // until built: the transonic pass
-     "TRANSONIC CONDITION, NOT COMPUTED"},
     {After, [] { return larwb() && !subsonic(); },
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED"},
     {After, [] { return flag(flolog::LHYPEF) && !hypersonic_branch(); },
