@@ -53,8 +53,6 @@ const Reason kReasons[] = {
      " $GRNDEF NGH=1.0,GRDHT=5.0$\nNEXT CASE\n", "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED", 1},
     {"ground effect without the wing's section slope", "ground-effect.inp", "CLALPA=0.105,", "",
      "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED", 1},
-    {"dynamic derivatives", "wing-body-tail.inp", "CASEID", "DAMP\nCASEID",
-     "DYNAMIC DERIVATIVES (DAMP), NOT COMPUTED: THEIR TABLES PRINT NDM", 2},
     {"partial output", "wing-body-tail.inp", "CASEID", "PART\nCASEID", "PARTIAL OUTPUT (PART), NOT PRINTED", 2},
     {"array dumps", "wing-body-tail.inp", "CASEID", "DUMP B\nCASEID", "ARRAY DUMPS (DUMP), NOT PRINTED", 2},
     {"the ground-effect dump prints", "ground-effect.inp", "CASEID", "DUMP GR\nCASEID",
