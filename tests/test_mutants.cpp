@@ -6,7 +6,9 @@
 // it, and the run ends normally or with its reason on the terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@ namespace {
 
 using namespace testing_program;
 
-constexpr const char* kDecks[] = {"wing-body-tail.inp", "body-alone.inp",   "wing-alone.inp",
-                                  "propeller-power.inp", "jet-power.inp",   "ground-effect.inp",
-                                  "lifting-body.inp",    "cranked-wing.inp", "every-configuration.inp",
-                                  "mach-sweep.inp"};
+// Every deck of examples/, in name order.
+std::vector<std::string> example_decks() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELDOR_SOURCE_DIR) / "examples"))
+    if (e.path().extension() == ".inp") names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 struct Number {
   std::size_t at, size;
@@ -82,7 +88,9 @@ GTEST_TEST(Mutants, NoMutantOfAnExampleDeckPrintsANonNumber) {
   constexpr std::size_t kStride = 1;
 #endif
   std::size_t runs = 0, k = 0;
-  for (const char* name : kDecks) {
+  const std::vector<std::string> decks = example_decks();
+  ASSERT_GE(decks.size(), 10u);
+  for (const std::string& name : decks) {
     const std::string deck = example(name);
     const std::vector<Number> numbers = numbers_of(deck);
     ASSERT_GT(numbers.size(), 10u) << name;
@@ -93,7 +101,7 @@ GTEST_TEST(Mutants, NoMutantOfAnExampleDeckPrintsANonNumber) {
       m.replace(n.at, n.size, text);
       const ProgramRun r = run_program(m);
       ++runs;
-      SCOPED_TRACE(std::string(name) + ": " + deck.substr(n.at, n.size) + " -> '" + text + "' at " +
+      SCOPED_TRACE(name + ": " + deck.substr(n.at, n.size) + " -> '" + text + "' at " +
                    std::to_string(n.at));
       EXPECT_FALSE(holds_nonfinite(r.listing));
       EXPECT_FALSE(guard_spoke(r.listing));
