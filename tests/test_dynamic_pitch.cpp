@@ -274,3 +274,37 @@ GTEST_TEST(DynamicPitch, MissingRegimeRecordsGiveNoValues) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// The transonic CMQ of a triangular wing at its Mach-1.2 point takes the
+// per-radian slope in its term 2 xb^2 CLa / RAD: with the triangular work
+// words fixed, the CMQ before the arm transfer changes by 2 xb^2 dCLA for a
+// change dCLA (per degree) of the table's Mach-1.2 slope.
+GTEST_TEST(DynamicPitch, TransonicCmqTakesTheMachOnePointTwoSlopePerRadian) {
+  float w19[2];
+  for (int k = 0; k < 2; ++k) {
+    arrow_wing(0.9f, 0.0f);
+    State& s = st();
+    const View<lay::SbetaTra> tra = s.sbeta.sub(sbeta::TRA);
+    const float mt[5] = {0.75f, 0.9f, 0.97f, 1.04f, 1.4f};
+    for (std::size_t i = 0; i < 5; ++i) {
+      tra.set(sbeta::tra::MTAB + i, mt[i]);
+      tra.set(sbeta::tra::CLATAB + i, k == 0 ? 0.02f : 0.04f);
+    }
+    tra.set(sbeta::tra::XACR, 0.6f);
+    const View<lay::Dyn> w = s.powr.sub(powr::DYN);
+    w.set(dyn::F118A, 0.9f);
+    w.set(dyn::F118B, 0.8f);
+    w.set(dyn::CLQ0, 0.01f);
+    SUPCMQ();
+    w19[k] = w.r(dyn::CMQ0T);
+  }
+  const float cr = st().wingd.r(surf::CHRDRE), xext = st().wingd.r(surf::XEXTNT);
+  const float xb = (cr * 0.6f - 0.66667f * xext) / 5.0f;
+  EXPECT_NEAR(w19[1] - w19[0], 2.0f * xb * xb * 0.02f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace veldor
