@@ -45,9 +45,9 @@ inline void tail(const Planform& p) { surface(st().htdata, st().hti, flolog::LHT
 inline void clear_dynamic_words() {
   State& s = st();
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    b->fill(201, 380, UNUSED);
-  s.ibody.fill(201, 380, UNUSED);
-  s.iwing.fill(201, 380, UNUSED);
+    b->fill(iom::UPPER, UNUSED);
+  s.ibody.fill(iom::UPPER, UNUSED);
+  s.iwing.fill(iom::UPPER, UNUSED);
 }
 
 }  // namespace veldor::testing_dynamic

@@ -46,7 +46,7 @@ inline void fresh_case() {
   s.overly.seti(overly::IPASS, 1);
   s.overly.seti(overly::IFAIR, 1);
   s.flolog.seti(flolog::LSUBS, 1);
-  s.wingd.fill(0, Surfdata::size - 1, UNUSED);
+  s.wingd.fill_all(UNUSED);
   s.wingi.fill_all(UNUSED);
   s.flapin.fill_all(UNUSED);
   s.supwh.fill_all(UNUSED);

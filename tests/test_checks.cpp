@@ -130,11 +130,11 @@ GTEST_TEST(CaseChecks, ConfigurationSelection) {
     s.flolog.seti(flolog::LHTSCH, s.flolog.ival(flolog::LHT));
     CHECK();
     const std::pair<const char*, int> blocks[] = {
-        {"B", s.ibody.ival(0)}, {"W", s.iwing.ival(0)}, {"H", s.iht.ival(0)},
-        {"V", s.ivt.ival(0)},   {"F", s.ivf.ival(0)},   {"BW", s.ibw.ival(0)},
-        {"BH", s.ibh.ival(0)},  {"BV", s.ibv.ival(0)},  {"BWH", s.ibwh.ival(0)},
-        {"BWV", s.ibwv.ival(0)}, {"BWHV", s.ibwhv.ival(0)}, {"DW", s.idwash.ival(0)},
-        {"P", s.ipower.ival(0)}};
+        {"B", s.ibody.ival(iom::SELECT)}, {"W", s.iwing.ival(iom::SELECT)}, {"H", s.iht.ival(iom::SELECT)},
+        {"V", s.ivt.ival(iom::SELECT)},   {"F", s.ivf.ival(iom::SELECT)},   {"BW", s.ibw.ival(iom::SELECT)},
+        {"BH", s.ibh.ival(iom::SELECT)},  {"BV", s.ibv.ival(iom::SELECT)},  {"BWH", s.ibwh.ival(iom::SELECT)},
+        {"BWV", s.ibwv.ival(iom::SELECT)}, {"BWHV", s.ibwhv.ival(iom::SELECT)}, {"DW", s.idwash.ival(iom::SELECT)},
+        {"P", s.ipower.ival(iom::SELECT)}};
     std::vector<std::string> got;
     for (auto [name, f] : blocks)
       if (f == 1) got.emplace_back(name);

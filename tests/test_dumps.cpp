@@ -1,4 +1,5 @@
 // Array dumps: labels, element numbers, five entries to a record.
+#include <array>
 #include <gtest/gtest.h>
 
 #include "blocks/state.hpp"
@@ -10,10 +11,10 @@ using namespace veldor;
 GTEST_TEST(Dumps, FiveLabelledEntriesToARecord) {
   reset_state();
   st().units.open_scratch(kListing);
-  Record<7> a;
-  for (std::size_t i = 0; i < 7; ++i) a.set(i, 1.5f * static_cast<float>(i + 1));
-  a.set(6, UNUSED);
-  DMPARY(a.span(), 7, "GR", 2);
+  std::array<Word, 7> a{};
+  for (std::size_t i = 0; i < 7; ++i) a[i].set_real(1.5f * static_cast<float>(i + 1));
+  a[6].set_real(UNUSED);
+  DMPARY(WordSpan(a.data(), a.size()), 7, "GR", 2);
   const auto& r = st().units.records(kListing);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0], " ");
@@ -26,10 +27,10 @@ GTEST_TEST(Dumps, FiveLabelledEntriesToARecord) {
 GTEST_TEST(Dumps, CountNeverReadsPastTheArray) {
   reset_state();
   st().units.open_scratch(kListing);
-  Record<2> a;
-  a.set(0, -2.0f);
-  a.set(1, 0.0f);
-  DMPARY(a.span(), 50, "   F", 4);
+  std::array<Word, 2> a{};
+  a[0].set_real(-2.0f);
+  a[1].set_real(0.0f);
+  DMPARY(WordSpan(a.data(), a.size()), 50, "   F", 4);
   const auto& r = st().units.records(kListing);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[1], "     F(  1)=-2.00000E+00     F(  2)= 0.00000E+00");

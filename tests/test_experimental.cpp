@@ -21,8 +21,11 @@ void fresh() {
   State& s = st();
   for (int u : {kListing, kExprCards, kMachExpr, kExtrap}) s.units.open_scratch(u);
   INITZE();
-  s.exper.fill_int(0, 111, 0);
-  s.exper.fill(112, 115, UNUSED);
+  s.exper.fill_int(exper::LIST, 0);
+  s.exper.seti(exper::NEXPRM, 0);
+  s.exper.seti(exper::IMEXPR, 0);
+  s.exper.fill_int(exper::FLAGS, 0);
+  s.exper.fill(exper::ANGLES, UNUSED);
   s.overly.seti(overly::IFAIR, 1);
 }
 

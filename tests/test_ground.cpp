@@ -26,7 +26,7 @@ std::vector<float> words(WordSpan b, std::size_t from, std::size_t n) {
 // (the first call of a condition saves the free-air values).
 void ground(float h, int k, int j) {
   st().overly.seti(overly::IPASS, k);
-  st().supwh.fill(0, 302, UNUSED);
+  st().supwh.fill(supwh::gr::ALL, UNUSED);
   GRDEFF(h, j);
 }
 
@@ -83,7 +83,7 @@ GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
   s.ibw.set(iom::CM + 4, NOTAPL);
   s.ibw.set(iom::CMA + 4, NOTAPL);
   // The tail-on step never ran (the wing-body-tail block holds UNUSED).
-  s.ibwh.fill(1, 380, UNUSED);
+  s.ibwh.fill(iom::ROWS, UNUSED);
   ground(10.0f, 1, 1);
   EXPECT_EQ(s.ibw.r(iom::CM + 4), NOTAPL);
   EXPECT_EQ(s.ibw.r(iom::CMA + 4), NOTAPL);
@@ -125,7 +125,7 @@ GTEST_TEST(GroundEffect, MomentSlopesSkipTheMomentsBeyondTheLinearRange) {
     }
     // Without a moment slope at the first angle the ground's lift increment
     // carries no moment increment.
-    EXPECT_EQ(s.supwh.r(200), 0.0f);
+    EXPECT_EQ(s.supwh.r(supwh::gr::CMCL), 0.0f);
   }
 }
 
@@ -214,7 +214,7 @@ GTEST_TEST(GroundEffect, InducedDragFactor) {
       const double p = cl * cl * f12 / (M_PI * a);
       const double dcd = -p - (cd - p) * f11 * f14 * cl / 57.29578;
       const double cdw = 0.012 + 0.05 * std::pow(0.08 * (alpha(i) + 2), 2);
-      EXPECT_NEAR(s.supwh.r(283 + i), dcd, 1e-6) << h << " " << i;
+      EXPECT_NEAR(s.supwh.r(supwh::gr::DCD + i), dcd, 1e-6) << h << " " << i;
       EXPECT_NEAR(s.ibw.r(iom::CD + i), cdw + dcd, 1e-6);
       if (cl > 0.1) {
         EXPECT_LT(dcd, 0.0);  // the ground reduces the induced drag
@@ -233,13 +233,13 @@ GTEST_TEST(GroundEffect, FarFromTheGroundTheTailSeesFreeAirDownwash) {
   const auto bw = words(s.ibw, iom::CL, 5), bwh = words(s.ibwh, iom::CL, 5);
   ground(1.0e5f, 1, 1);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_NEAR(s.supwh.r(60 + i), 0.0, 1e-4) << i;
+    EXPECT_NEAR(s.supwh.r(supwh::gr::DEPS + i), 0.0, 1e-4) << i;
     EXPECT_NEAR(s.ibwh.r(iom::CL + i) - s.ibw.r(iom::CL + i), bwh[i] - bw[i], 1e-6) << i;
   }
   // Near the ground (the wing 0.2 ft above it) the downwash decrement
   // approaches the whole downwash and the tail lifts more.
   ground(1.2f, 2, 1);
-  EXPECT_GT(s.supwh.r(60 + 4) / s.idwash.r(idwash::EPSLON + 4), 0.5f);
+  EXPECT_GT(s.supwh.r(supwh::gr::DEPS + 4) / s.idwash.r(idwash::EPSLON + 4), 0.5f);
   EXPECT_GT(s.ibwh.r(iom::CL + 4) - s.ibw.r(iom::CL + 4), bwh[4] - bw[4]);
 }
 
@@ -250,8 +250,8 @@ GTEST_TEST(GroundEffect, AspectRatioThreeChoosesTheMethod) {
     st().wingd.set(surf::ARTHEO, a);
     ground(8.0f, 1, 1);
     const bool low = a < 3.0f;
-    EXPECT_EQ(st().supwh.r(57) == UNUSED, low) << a;    // chart 4.7.1-14
-    EXPECT_EQ(st().supwh.r(120) == UNUSED, !low) << a;  // chart 4.7.1-21
+    EXPECT_EQ(st().supwh.r(supwh::gr::F714) == UNUSED, low) << a;    // chart 4.7.1-14
+    EXPECT_EQ(st().supwh.r(supwh::gr::F721) == UNUSED, !low) << a;  // chart 4.7.1-21
   }
 }
 

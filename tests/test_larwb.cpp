@@ -57,24 +57,24 @@ GTEST_TEST(LowAspectRatio, UncamberedShapeGoesStraightIntoTheWingBodyBlock) {
   const State& s = st();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 14);
   EXPECT_EQ(s.syntss.r(syntss::XCG), 12.0f);
-  EXPECT_EQ(s.supdw.r(0), 0.0f);
+  EXPECT_EQ(s.supdw.r(supdw::lb::ALP0), 0.0f);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.ibw.r(iom::CM + i), s.supdw.r(120 + i)) << i;
-    EXPECT_EQ(s.ibw.r(iom::CYB + i), s.supdw.r(140 + i));
-    EXPECT_EQ(s.ibw.r(iom::CLB + i), s.supdw.r(180 + i));
+    EXPECT_EQ(s.ibw.r(iom::CM + i), s.supdw.r(supdw::lb::CM + i)) << i;
+    EXPECT_EQ(s.ibw.r(iom::CYB + i), s.supdw.r(supdw::lb::CYB + i));
+    EXPECT_EQ(s.ibw.r(iom::CLB + i), s.supdw.r(supdw::lb::CLB + i));
     // Lateral derivatives at every angle, and the centre-of-pressure ratio.
     EXPECT_NE(s.ibw.r(iom::CNB + i), NOTCMP);
-    const float cn = s.supdw.r(54 + i) == 0.0f ? 1.0e-20f : s.supdw.r(54 + i);
+    const float cn = s.supdw.r(supdw::lb::CN + i) == 0.0f ? 1.0e-20f : s.supdw.r(supdw::lb::CN + i);
     EXPECT_FLOAT_EQ(s.ibw.r(iom::CLQ + i), s.ibw.r(iom::CM + i) / cn);
     // CL and CD resolved from CN and CA, and CN back from them.
     const double a = kAngles[i] * M_PI / 180, cl = s.ibw.r(iom::CL + i), cd = s.ibw.r(iom::CD + i);
-    EXPECT_NEAR(cl, s.supdw.r(54 + i) * std::cos(a) - s.supdw.r(94 + i) * std::sin(a), 1e-6);
+    EXPECT_NEAR(cl, s.supdw.r(supdw::lb::CN + i) * std::cos(a) - s.supdw.r(supdw::lb::CA + i) * std::sin(a), 1e-6);
     EXPECT_NEAR(s.ibw.r(iom::CN + i), cl * std::cos(a) + cd * std::sin(a), 1e-6);
   }
   // At zero angle: no normal force, no rolling moment, axial force -CA0.
-  EXPECT_EQ(s.supdw.r(54 + 1), 0.0f);
+  EXPECT_EQ(s.supdw.r(supdw::lb::CN + 1), 0.0f);
   EXPECT_EQ(s.ibw.r(iom::CLB + 1), 0.0f);
-  EXPECT_FLOAT_EQ(s.ibw.r(iom::CA + 1), -s.supdw.r(86));
+  EXPECT_FLOAT_EQ(s.ibw.r(iom::CA + 1), -s.supdw.r(supdw::lb::CA0));
   EXPECT_GT(s.ibw.r(iom::CL + 3), s.ibw.r(iom::CL + 2));
 }
 
@@ -84,12 +84,12 @@ GTEST_TEST(LowAspectRatio, CamberShiftsTheCurves) {
   shape(20.0f * std::tan(4.0f * 0.01745329f));
   M14O16();
   const State& s = st();
-  EXPECT_NEAR(s.supdw.r(0), 4.0f, 1e-4);
+  EXPECT_NEAR(s.supdw.r(supdw::lb::ALP0), 4.0f, 1e-4);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_NEAR(s.ibw.r(iom::CM + i), s.supdw.r(120 + i + 1), 1e-5) << i;
-    EXPECT_NEAR(s.ibw.r(iom::CYB + i), s.supdw.r(140 + i + 1), 1e-5) << i;
+    EXPECT_NEAR(s.ibw.r(iom::CM + i), s.supdw.r(supdw::lb::CM + i + 1), 1e-5) << i;
+    EXPECT_NEAR(s.ibw.r(iom::CYB + i), s.supdw.r(supdw::lb::CYB + i + 1), 1e-5) << i;
   }
-  EXPECT_NEAR(s.ibw.r(iom::CM + 4), s.supdw.r(120 + 4), 1e-6);
+  EXPECT_NEAR(s.ibw.r(iom::CM + 4), s.supdw.r(supdw::lb::CM + 4), 1e-6);
   EXPECT_FALSE(s.units.records(kExtrap).empty());  // the read beyond the range is logged
 }
 
@@ -100,18 +100,18 @@ GTEST_TEST(LowAspectRatio, LeadingEdgeChartPrecedences) {
   M14O16();
   const State& s = st();
   // The normal force prefers the leading-edge angle, the lateral factors the radius.
-  EXPECT_FLOAT_EQ(s.supdw.r(29), 1.11f);  // 4.8.1.2-12A at 20 degrees
-  EXPECT_FLOAT_EQ(s.supdw.r(23), 0.66f);  // 5.5.2.2-12A at 0.02
-  EXPECT_FLOAT_EQ(s.supdw.r(24), -0.1045f);  // 5.5.1.2-8 at (0.02, SBS/SREF 0.2)
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::LE12), 1.11f);  // 4.8.1.2-12A at 20 degrees
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::F12), 0.66f);  // 5.5.2.2-12A at 0.02
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::FSIDE), -0.1045f);  // 5.5.1.2-8 at (0.02, SBS/SREF 0.2)
   shape();
   st().power.setl(power::ROUNDN, false);
   M14O16();
   // Without the radius the lateral factors take the angle charts.
-  EXPECT_FLOAT_EQ(s.supdw.r(23), 0.83f);     // 5.5.2.2-12B at 20 degrees
-  EXPECT_FLOAT_EQ(s.supdw.r(24), -0.0623f);  // 5.5.1.2-9 at (20, 0.2)
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::F12), 0.83f);     // 5.5.2.2-12B at 20 degrees
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::FSIDE), -0.0623f);  // 5.5.1.2-9 at (20, 0.2)
   // Without a round nose the nose terms add nothing.
-  EXPECT_EQ(s.supdw.r(26), 0.0f);
-  EXPECT_FLOAT_EQ(s.supdw.r(115), s.supdw.r(117) + s.supdw.r(119));
+  EXPECT_EQ(s.supdw.r(supdw::lb::F8B), 0.0f);
+  EXPECT_FLOAT_EQ(s.supdw.r(supdw::lb::XCP), s.supdw.r(supdw::lb::XCP6B) + s.supdw.r(supdw::lb::XCPF));
 }
 
 // Measured wing-body data given for the Mach index replace the method's values.

@@ -68,8 +68,8 @@ void lift(View<lay::Surf> g, View<lay::Block> r, View<lay::Block> c, float slope
 void build(const Layout& L) {
   fresh_case();
   State& s = st();
-  s.bodyi.fill(0, Bodyi::size - 1, UNUSED);
-  s.flgtcd.fill(0, 159, UNUSED);
+  s.bodyi.fill_all(UNUSED);
+  s.flgtcd.fill(flgtcd::INPUT, UNUSED);
   s.flgtcd.set(flgtcd::NMACH, 1.0f);
   s.flgtcd.set(flgtcd::MACH, L.mach);
   s.flgtcd.set(flgtcd::RNNUB, 2.0e6f);
@@ -142,8 +142,8 @@ void build(const Layout& L) {
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
     b->fill(1, Block::size - 1, UNUSED);
   for (BigBlock* b : {&s.ibody, &s.iwing}) b->fill(1, BigBlock::size - 1, UNUSED);
-  s.whaero.fill(0, Whaero::size - 1, UNUSED);
-  s.sbeta.fill(0, Sbeta::size - 1, UNUSED);
+  s.whaero.fill_all(UNUSED);
+  s.sbeta.fill_all(UNUSED);
   if (L.wing) lift(s.wingd, s.iwing, s.ibw, 0.08f, L.aliw);
   if (L.ht) lift(s.htdata, s.iht, s.ibh, 0.06f, L.alih);
   if (L.body) {
@@ -215,7 +215,7 @@ GTEST_TEST(LateralSurface, SweptWingYawingMomentFollowsTheAerodynamicCentre) {
       State& s = st();
       s.option.set(option::CBARR, cbarr);
       const float xac_behind_cg = c == 0 ? 0.0f : 2.0f;
-      s.whaero.set(6, -xac_behind_cg / cbarr);  // dCM/dCL
+      s.whaero.sub(whaero::C).set(whaero::DCMDCL, -xac_behind_cg / cbarr);  // dCM/dCL
       for (std::size_t k = 0; k < 4; ++k)  // at Mach 0 the zero-Mach lift is the lift
         s.wingd.set(surf::CLMZRO + k, s.iwing.r(iom::CL + k));
       run();
@@ -261,7 +261,7 @@ GTEST_TEST(LateralSurface, NoMomentWorkLeavesTheLeverOut) {
   run();
   const float unused = st().iwing.r(iom::CNB + 2);
   build(L);
-  st().whaero.set(6, 0.0f);
+  st().whaero.sub(whaero::C).set(whaero::DCMDCL, 0.0f);
   run();
   EXPECT_FLOAT_EQ(st().iwing.r(iom::CNB + 2), unused);
 }

@@ -70,12 +70,12 @@ GTEST_TEST(AngleRecord, CurrentRecordsAndTinyAngles) {
 
 GTEST_TEST(AngleRecord, RecordWords) {
   reset_state();
-  WordSpan w = st().wingd.sub(105, 6);
+  const AngleView w = st().wingd.angle(surf::SAVSIR);
   ZERANG(w);
-  w.set(0, 60.0f);
+  w.set_deg(60.0f);
   ANGLES(1, w);
-  EXPECT_NEAR(w.r(3), 0.5f, 1e-6f);
-  EXPECT_NEAR(w.r(4), 1.7320508f, 1e-5f);
+  EXPECT_NEAR(w.cos(), 0.5f, 1e-6f);
+  EXPECT_NEAR(w.tan(), 1.7320508f, 1e-5f);
 }
 
 TEST_F(LookupTest, InverseSineAndCosine) {

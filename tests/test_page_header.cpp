@@ -285,7 +285,7 @@ GTEST_TEST(PagePrinting, DownwashTableOrCanardNote) {
   for (float dwash : {1.0f, 3.0f}) {
     fresh_case();
     State& s = st();
-    s.idwash.seti(0, 1);
+    s.idwash.seti(iom::SELECT, 1);
     s.wingi.set(surfi::DWASH, dwash);
     static_page(config::BWH, 0, 0, 0, 3);
     const auto recs = listing();

@@ -63,18 +63,18 @@ GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
     // The immersion of the condition, before the per-angle immersions.
     st().flgtcd.set(flgtcd::NALPHA, 0.0f);
     PRPWEF();
-    const float simm = st().powr.r(187);
+    const float simm = st().powr.r(powr::pw::SIMM);
     st().flgtcd.set(flgtcd::NALPHA, 5.0f);
     M13O15();
     const State& s = st();
     const double r = 3.0, tc = 0.1, sref = 200.0;
     const double tdisc = tc * sref / (8 * r * r);
-    EXPECT_NEAR(s.powr.r(197), tdisc, 1e-6);
+    EXPECT_NEAR(s.powr.r(powr::pw::TDISC), tdisc, 1e-6);
     const double dq = tc * sref / (M_PI * r * r);  // T / (q pi R^2)
     EXPECT_NEAR(8 * tdisc / M_PI, dq, 1e-12);
     ASSERT_GT(simm, 0.0f) << n;  // immersed wing area
-    EXPECT_NEAR(s.powr.r(204), dq * simm * 0.003 / sref, 1e-7) << n;
-    EXPECT_NEAR(s.powr.r(205), 0.007 + s.powr.r(204), 1e-7);
+    EXPECT_NEAR(s.powr.r(powr::pw::CDSF), dq * simm * 0.003 / sref, 1e-7) << n;
+    EXPECT_NEAR(s.powr.r(powr::pw::CD0P), 0.007 + s.powr.r(powr::pw::CDSF), 1e-7);
     EXPECT_EQ(s.overly.ival(overly::IOVLY), 13);
     // The increments are complete for every angle, the direct thrust lift
     // N THSTCP sin(alpha) among them.
@@ -108,7 +108,7 @@ GTEST_TEST(PropellerPower, NormalForceFactorAndBladeChart) {
     st().power.set(power::NOPBPE, c.blades);
     st().power.setl(power::CROT, c.crot);
     PRPWEF();
-    EXPECT_NEAR(st().powr.r(192), c.want, 1e-5) << c.blades << c.crot;
+    EXPECT_NEAR(st().powr.r(powr::pw::CNP807), c.want, 1e-5) << c.blades << c.crot;
   }
 }
 
@@ -128,8 +128,8 @@ GTEST_TEST(PropellerPower, TwinEnginesOutboardOfTheBreak) {
     s.flgtcd.set(flgtcd::NALPHA, 0.0f);  // the immersion of the condition only
     PRPWEF();
     const bool out = yp > 12.0f;
-    EXPECT_NEAR(s.powr.r(224), out ? 30.0f : 10.0f, 1e-4) << yp;
-    EXPECT_NEAR(s.powr.r(204), 8 * s.powr.r(197) / M_PI / 200 * s.powr.r(187) * (out ? 0.005 : 0.003),
+    EXPECT_NEAR(s.powr.r(powr::pw::SWIMM), out ? 30.0f : 10.0f, 1e-4) << yp;
+    EXPECT_NEAR(s.powr.r(powr::pw::CDSF), 8 * s.powr.r(powr::pw::TDISC) / M_PI / 200 * s.powr.r(powr::pw::SIMM) * (out ? 0.005 : 0.003),
                 1e-8);
   }
 }
@@ -143,12 +143,12 @@ GTEST_TEST(PropellerPower, SlipstreamMissingTheWingImmersesNothing) {
     st().power.set(power::PHVLOC, 12.0f);
     M13O15();
     const State& s = st();
-    EXPECT_EQ(s.powr.r(218), 0.0f) << n;            // half-width at the wing
-    EXPECT_EQ(s.powr.r(217), 2.0f) << n;            // held at ZW + R
-    EXPECT_EQ(s.powr.r(122), 0.0f) << n;            // immersed zero-lift moment
+    EXPECT_EQ(s.powr.r(powr::pw::YSLIP), 0.0f) << n;            // half-width at the wing
+    EXPECT_EQ(s.powr.r(powr::pw::ZSLIP), 2.0f) << n;            // held at ZW + R
+    EXPECT_EQ(s.powr.r(powr::pw::CM0IMM), 0.0f) << n;            // immersed zero-lift moment
     for (std::size_t i = 0; i < 5; ++i) {
-      EXPECT_EQ(s.powr.r(42 + i), 0.0f);
-      EXPECT_EQ(s.powr.r(62 + i), 0.0f);
+      EXPECT_EQ(s.powr.r(powr::pw::CLQW + i), 0.0f);
+      EXPECT_EQ(s.powr.r(powr::pw::CLAW + i), 0.0f);
       for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
         EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << n << " " << w << " " << i;
     }
@@ -162,10 +162,10 @@ GTEST_TEST(PropellerPower, SlipstreamCentrelineHeldAtOneRadiusAboveTheWing) {
   State& s = st();
   s.power.set(power::AIETLP, 30.0f);  // the slipstream climbs steeply to the wing
   M13O15();
-  ASSERT_NE(s.powr.r(21), -1.0f);
-  EXPECT_FLOAT_EQ(s.powr.r(217), s.syntss.r(syntss::ZW) + 3.0f);
-  EXPECT_EQ(s.powr.r(218), 0.0f);
-  EXPECT_EQ(s.powr.r(42 + 4), 0.0f);  // the single slipstream stays off the exposed wing
+  ASSERT_NE(s.powr.r(powr::pw::UPWASH), -1.0f);
+  EXPECT_FLOAT_EQ(s.powr.r(powr::pw::ZSLIP), s.syntss.r(syntss::ZW) + 3.0f);
+  EXPECT_EQ(s.powr.r(powr::pw::YSLIP), 0.0f);
+  EXPECT_EQ(s.powr.r(powr::pw::CLQW + 4), 0.0f);  // the single slipstream stays off the exposed wing
 }
 
 // Less than a quarter of the local chord ahead of the wing the upwash is not
@@ -176,15 +176,15 @@ GTEST_TEST(PropellerPower, PropellerCloseToTheWingHasNoWingSlipstreamLift) {
   State& s = st();
   s.power.set(power::PHALOC, 8.5f);  // 1.5 ft ahead of the quarter chord, chord 8
   M13O15();
-  EXPECT_EQ(s.powr.r(21), -1.0f);
-  EXPECT_EQ(s.powr.r(217), -1.0f);  // the hub height
+  EXPECT_EQ(s.powr.r(powr::pw::UPWASH), -1.0f);
+  EXPECT_EQ(s.powr.r(powr::pw::ZSLIP), -1.0f);  // the hub height
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.powr.r(42 + i), 0.0f);
-    EXPECT_EQ(s.powr.r(62 + i), 0.0f);
+    EXPECT_EQ(s.powr.r(powr::pw::CLQW + i), 0.0f);
+    EXPECT_EQ(s.powr.r(powr::pw::CLAW + i), 0.0f);
   }
-  ASSERT_GT(s.powr.r(187), 0.0f);  // the slipstream still covers the wing
+  ASSERT_GT(s.powr.r(powr::pw::SIMM), 0.0f);  // the slipstream still covers the wing
   for (std::size_t w = 236; w <= 239; ++w) EXPECT_NE(s.powr.r(w), UNUSED) << w;
-  EXPECT_FLOAT_EQ(s.powr.r(237), 1.3f * s.powr.r(197) / 0.5f);  // form b, T' below 0.5
+  EXPECT_FLOAT_EQ(s.powr.r(powr::pw::F27B), 1.3f * s.powr.r(powr::pw::TDISC) / 0.5f);  // form b, T' below 0.5
 }
 
 // Where the wing lift is exactly zero the induced-drag ratio is zero: the
@@ -196,8 +196,8 @@ GTEST_TEST(PropellerPower, ZeroWingLiftGivesNoInducedDragRatio) {
   s.whaero.sub(whaero::D).set(whaero::CDL + 1, 0.002f);
   s.flgtcd.set(flgtcd::NALPHA, 2.0f);  // the zero-lift angle is the last one computed
   M13O15();
-  EXPECT_EQ(s.powr.r(253), 0.0f);
-  EXPECT_FLOAT_EQ(s.ipower.r(iom::CD + 1), s.powr.r(204) - 0.002f);
+  EXPECT_EQ(s.powr.r(powr::pw::KDIP), 0.0f);
+  EXPECT_FLOAT_EQ(s.ipower.r(iom::CD + 1), s.powr.r(powr::pw::CDSF) - 0.002f);
 }
 
 // Jet: a sonic jet expands first, a far subsonic jet uses the far-field
@@ -239,12 +239,12 @@ GTEST_TEST(JetPower, JetClassesAndIncrements) {
     s.power.set(power::JEVELO, c.velo);
     s.power.set(power::JEALOC, c.jealoc);
     M30O36();
-    EXPECT_EQ(s.powr.r(64) != UNUSED, c.sonic) << c.velo;  // expansion radius ratio
-    EXPECT_EQ(s.powr.r(61) != UNUSED, c.far) << c.jealoc;  // far-field chart
-    EXPECT_EQ(s.powr.r(53) != UNUSED, !c.far);            // jet parameter
+    EXPECT_EQ(s.powr.r(powr::pj::PRAT + 1) != UNUSED, c.sonic) << c.velo;  // expansion radius ratio
+    EXPECT_EQ(s.powr.r(powr::pj::FAR31) != UNUSED, c.far) << c.jealoc;  // far-field chart
+    EXPECT_EQ(s.powr.r(powr::pj::JPAR) != UNUSED, !c.far);            // jet parameter
     for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_EQ(s.ipower.r(iom::CD + i), 0.0f);
-      EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(1 + i) + s.powr.r(26 + i) + s.powr.r(72 + i),
+      EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(powr::pj::CLTHR + i) + s.powr.r(powr::pj::CLIN + i) + s.powr.r(powr::pj::CLH + i),
                   1e-6);
       EXPECT_TRUE(std::isfinite(s.ipower.r(iom::CM + i)));
     }
@@ -255,9 +255,9 @@ GTEST_TEST(JetPower, JetClassesAndIncrements) {
   const State& s = st();
   for (std::size_t i = 0; i < 5; ++i) {
     const double a = alpha(i) * M_PI / 180;
-    EXPECT_NEAR(s.powr.r(1 + i), 0.2 * std::sin(a), 1e-6);
-    EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(1 + i) + s.powr.r(26 + i), 1e-7);
-    EXPECT_NEAR(s.ipower.r(iom::CM + i), s.powr.r(93) + s.powr.r(114 + i), 1e-7);
+    EXPECT_NEAR(s.powr.r(powr::pj::CLTHR + i), 0.2 * std::sin(a), 1e-6);
+    EXPECT_NEAR(s.ipower.r(iom::CL + i), s.powr.r(powr::pj::CLTHR + i) + s.powr.r(powr::pj::CLIN + i), 1e-7);
+    EXPECT_NEAR(s.ipower.r(iom::CM + i), s.powr.r(powr::pj::CMTHR) + s.powr.r(powr::pj::CMIN + i), 1e-7);
   }
 }
 
@@ -270,10 +270,10 @@ GTEST_TEST(JetPower, TailOnTheJetAxisInTheFarField) {
   s.power.set(power::JEALOC, 10.0f);  // far: more than 16 jet radii ahead of the tail
   s.power.set(power::JEVLOC, s.syntss.r(syntss::ZH));
   M30O36();
-  EXPECT_EQ(s.powr.r(47), 0.0f);
-  EXPECT_EQ(s.powr.r(55), 0.0f);
+  EXPECT_EQ(s.powr.r(powr::pj::ZJH), 0.0f);
+  EXPECT_EQ(s.powr.r(powr::pj::EPSJ), 0.0f);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.powr.r(72 + i), 0.0f);
+    EXPECT_EQ(s.powr.r(powr::pj::CLH + i), 0.0f);
     for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
       EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w << " " << i;
   }
@@ -291,8 +291,8 @@ GTEST_TEST(JetPower, InletBehindTheWingHoldsTheUpwashChart) {
   s.power.set(power::JIALOC, 30.0f);
   M30O36();
   const float ar = s.wingd.r(surf::ARTHEO);
-  EXPECT_FLOAT_EQ(s.powr.r(23), upwash_gradient(ar, 0.25f, "TEST"));
-  EXPECT_LT(s.powr.r(23), 1.5f);
+  EXPECT_FLOAT_EQ(s.powr.r(powr::pj::UPWASH), upwash_gradient(ar, 0.25f, "TEST"));
+  EXPECT_LT(s.powr.r(powr::pj::UPWASH), 1.5f);
 }
 
 GTEST_TEST(JetPower, ContourLookup) {

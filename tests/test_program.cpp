@@ -319,13 +319,13 @@ GTEST_TEST(Resets, InitzeStartValues) {
     EXPECT_EQ(s.htdata.r(at + 4), 0.0f);
     EXPECT_EQ(s.vtdata.r(195 + at + 3), 1.0f);
   }
-  EXPECT_EQ(s.wingd.r(0), UNUSED);
-  EXPECT_EQ(s.ibody.ival(0), 0);
-  EXPECT_EQ(s.ibody.r(400), UNUSED);
-  EXPECT_EQ(s.ibwhv.r(380), UNUSED);
-  EXPECT_EQ(s.level2.ival(14), 0);
-  EXPECT_EQ(s.level2.r(13), UNUSED);
-  EXPECT_EQ(s.flgtcd.r(160), 0.0f);  // words without users are left alone
+  EXPECT_EQ(s.wingd.r(surf::SEXIN), UNUSED);
+  EXPECT_EQ(s.ibody.ival(iom::SELECT), 0);
+  EXPECT_EQ(s.ibody.r(iom::BIG_ROWS.last()), UNUSED);
+  EXPECT_EQ(s.ibwhv.r(iom::ROWS.last()), UNUSED);
+  EXPECT_EQ(s.level2.ival(level2::IFLAG1), 0);
+  EXPECT_EQ(s.level2.r(level2::CD0A14), UNUSED);
+  EXPECT_EQ(s.flgtcd.r(flgtcd::SPARE), 0.0f);  // words without users are left alone
 }
 
 GTEST_TEST(Resets, PerPassResets) {
@@ -333,45 +333,45 @@ GTEST_TEST(Resets, PerPassResets) {
   INITZE();
   State& s = st();
   auto fill_results = [&] {
-    s.iwing.fill(1, 400, 7.0f);
-    s.iht.fill(1, 380, 7.0f);
-    s.ibw.fill(1, 380, 7.0f);
-    s.powr.fill(0, 314, 7.0f);
-    s.wingd.set(0, 7.0f);
-    s.iwing.seti(0, 1);
+    s.iwing.fill(iom::BIG_ROWS, 7.0f);
+    s.iht.fill(iom::ROWS, 7.0f);
+    s.ibw.fill(iom::ROWS, 7.0f);
+    s.powr.fill(powr::ALL, 7.0f);
+    s.wingd.set(surf::SEXIN, 7.0f);
+    s.iwing.seti(iom::SELECT, 1);
   };
   // Pass 2 keeps the static coefficients, clears the device words.
   fill_results();
   s.overly.seti(overly::IPASS, 2);
   M51O63();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 51);
-  EXPECT_EQ(s.iwing.r(200), 7.0f);
-  EXPECT_EQ(s.iwing.r(201), UNUSED);
-  EXPECT_EQ(s.iht.r(380), UNUSED);
-  EXPECT_EQ(s.ibw.r(300), 7.0f);  // not a device block
-  EXPECT_EQ(s.powr.r(0), UNUSED);
+  EXPECT_EQ(s.iwing.r(iom::CLB.last()), 7.0f);  // the last static word
+  EXPECT_EQ(s.iwing.r(iom::BIG_UPPER.first()), UNUSED);
+  EXPECT_EQ(s.iht.r(iom::ROWS.last()), UNUSED);
+  EXPECT_EQ(s.ibw.r(iom::CLP + 19), 7.0f);  // not a device block
+  EXPECT_EQ(s.powr.r(powr::ALL.first()), UNUSED);
   // Pass 1 clears every result word but keeps selection and geometry.
   fill_results();
   s.overly.seti(overly::IPASS, 1);
   M51O63();
-  EXPECT_EQ(s.iwing.r(1), UNUSED);
-  EXPECT_EQ(s.ibw.r(380), UNUSED);
-  EXPECT_EQ(s.iwing.ival(0), 1);
-  EXPECT_EQ(s.wingd.r(0), 7.0f);
+  EXPECT_EQ(s.iwing.r(iom::CD), UNUSED);
+  EXPECT_EQ(s.ibw.r(iom::ROWS.last()), UNUSED);
+  EXPECT_EQ(s.iwing.ival(iom::SELECT), 1);
+  EXPECT_EQ(s.wingd.r(surf::SEXIN), 7.0f);
   // Pass 3 clears only the power work record.
   fill_results();
   s.overly.seti(overly::IPASS, 3);
   M51O63();
-  EXPECT_EQ(s.powr.r(314), UNUSED);
-  EXPECT_EQ(s.iwing.r(1), 7.0f);
+  EXPECT_EQ(s.powr.r(powr::ALL.last()), UNUSED);
+  EXPECT_EQ(s.iwing.r(iom::CD), 7.0f);
   // Any other pass code resets nothing but still marks the overlay.
   fill_results();
   s.overly.seti(overly::IOVLY, 4);
   s.overly.seti(overly::IPASS, 4);
   M51O63();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 51);
-  EXPECT_EQ(s.powr.r(0), 7.0f);
-  EXPECT_EQ(s.iwing.r(1), 7.0f);
+  EXPECT_EQ(s.powr.r(powr::ALL.first()), 7.0f);
+  EXPECT_EQ(s.iwing.r(iom::CD), 7.0f);
 }
 
 namespace {

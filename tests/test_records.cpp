@@ -49,33 +49,41 @@ static_assert(Reads<BigBlock, decltype(iom::CLQ + 0)>);
 static_assert(!Reads<Ipower, decltype(iom::CLQ + 0)>);  // IPOWER holds the static words only
 static_assert(Reads<Idwash, decltype(iom::SELECT)>);
 
+// The word at absolute position n of a record's storage: the oracle of the
+// layout tests below, which check that names and sub-areas reach the word the
+// record's numbering gives them.
+template <class L>
+float word_at(const Store<L>& r, std::size_t n) {
+  return r.w.at(n).real();
+}
+
 GTEST_TEST(Records, SubAreasReachTheirRecordWords) {
   reset_state();
   State& s = st();
   // Ventral fin: part-A word k of the fin is VTDATA word 195 + k.
   s.vtdata.sub(vtdata::VF).set(surf::SEXP, 3.5f);
-  EXPECT_EQ(s.vtdata.r(195u + 2u), 3.5f);
+  EXPECT_EQ(word_at(s.vtdata, 195 + 2), 3.5f);
   EXPECT_EQ(s.vtdata.sub(vtdata::VT).r(surf::SEXP), 0.0f);
   // Transonic horizontal tail: the wing layout (words 135-242) moved by 108.
   const Wd<lay::SbetaTra> w171{171};
   s.sbeta.sub(sbeta::TRAH).set(w171, 1.25f);
-  EXPECT_EQ(s.sbeta.r(171u + 108u), 1.25f);
+  EXPECT_EQ(word_at(s.sbeta, 171 + 108), 1.25f);
   s.sbeta.sub(sbeta::TRA).set(w171, 2.5f);
   EXPECT_EQ(s.sbeta.r(w171), 2.5f);
   // Part B keeps the record's word numbers.
   s.htdata.sub(surf::B).set(surf::BETA, 0.75f);
   EXPECT_EQ(s.htdata.r(surf::BETA), 0.75f);
-  EXPECT_EQ(s.htdata.r(196u), 0.75f);
+  EXPECT_EQ(word_at(s.htdata, 196), 0.75f);
   // Drag area of the horizontal tail, and an element of its per-angle array.
   s.whaero.sub(whaero::DHT).set(whaero::CDL + 3, -1.0f);
-  EXPECT_EQ(s.whaero.r(157u + 35u + 3u), -1.0f);
+  EXPECT_EQ(word_at(s.whaero, 157 + 35 + 3), -1.0f);
   // The tail half of SUPWH and the body-tail half of SUPWBB.
   s.supwh.sub(supwh::TAIL).set(supwh::CD0W, 0.02f);
-  EXPECT_EQ(s.supwh.r(141u + 79u), 0.02f);
+  EXPECT_EQ(word_at(s.supwh, 141 + 79), 0.02f);
   EXPECT_EQ(s.supwh.r(supwh::CD0W), 0.0f);
   const Wd<lay::SupwbbComb> w5{5};
   s.supwbb.sub(supwbb::BT).set(w5, 4.0f);
-  EXPECT_EQ(s.supwbb.r(61u + 5u), 4.0f);
+  EXPECT_EQ(word_at(s.supwbb, 61 + 5), 4.0f);
   reset_state();
 }
 
@@ -90,17 +98,17 @@ GTEST_TEST(Records, AngleRecordMembers) {
   a.set_tan(0.5773503f);
   a.set_last(0.25f);
   // The six members are words 39-44 in order.
-  EXPECT_EQ(g.r(39u), 30.0f);
+  EXPECT_EQ(word_at(g, 39), 30.0f);
   EXPECT_EQ(g.r(surf::SWC4.cos), 0.8660254f);
-  EXPECT_EQ(g.r(42u), 0.8660254f);
-  EXPECT_EQ(g.r(44u), 0.25f);
+  EXPECT_EQ(word_at(g, 42), 0.8660254f);
+  EXPECT_EQ(word_at(g, 44), 0.25f);
   const CAngleView c = std::as_const(g).angle(surf::SWC4);
   EXPECT_EQ(c.tan(), 0.5773503f);
   EXPECT_EQ(c.sin(), 0.5f);
   // The same record through the part-A view of the vertical tail.
   const View<lay::SurfA> vt = st().vtdata.sub(vtdata::VT);
   vt.angle(surf::SWLEO).copy_from(c);
-  EXPECT_EQ(st().vtdata.r(81u + 4u), 0.5773503f);
+  EXPECT_EQ(word_at(st().vtdata, 81 + 4), 0.5773503f);
   reset_state();
 }
 
@@ -108,10 +116,10 @@ GTEST_TEST(Records, ArraysAndFill) {
   reset_state();
   Bdata& b = st().bdata;
   b.fill(bdata::ALPHAB, UNUSED);
-  EXPECT_EQ(b.r(254u), UNUSED);
-  EXPECT_EQ(b.r(273u), UNUSED);
-  EXPECT_EQ(b.r(274u), 0.0f);
-  EXPECT_EQ(b.r(253u), 0.0f);
+  EXPECT_EQ(word_at(b, 254), UNUSED);
+  EXPECT_EQ(word_at(b, 273), UNUSED);
+  EXPECT_EQ(word_at(b, 274), 0.0f);
+  EXPECT_EQ(word_at(b, 253), 0.0f);
   EXPECT_EQ(bdata::ALPHAB.last(), bdata::ALPHAB + 19);
   st().error.seti(error::IERR, -3);
   EXPECT_EQ(st().error.ival(error::IERR), -3);

@@ -64,7 +64,7 @@ GTEST_TEST(SubsonicDriver, ComputesTheGivenSurfacesAndFillsItsOwnWords) {
   EXPECT_NE(st().iht.r(iom::CM + 2), UNUSED);
   EXPECT_EQ(st().ivt.r(iom::CD), UNUSED);  // no vertical panel step
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XMACW), 12.5f);
-  const float xac = st().whaero.r(5) * st().wingd.r(surf::CHRDRE);
+  const float xac = st().whaero.sub(whaero::C).r(whaero::XAC) * st().wingd.r(surf::CHRDRE);
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XACW), xac);
   EXPECT_FLOAT_EQ(st().bdata.r(bdata::XACCG), -xac);
   // Section data of the Mach index are copied for absent surfaces too.

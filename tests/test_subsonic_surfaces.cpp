@@ -110,7 +110,7 @@ GTEST_TEST(SubsonicMoment, NormalAndAxialForceResolveLiftAndDragAtTheBodyAngle) 
     EXPECT_NEAR(R().r(iom::CA + i), cd * std::cos(a) - cl * std::sin(a), 1.0e-6f) << i;
   }
   // The first slopes are those of the lift chain and the moment step.
-  EXPECT_FLOAT_EQ(R().r(iom::CMA), st().whaero.r(7));
+  EXPECT_FLOAT_EQ(R().r(iom::CMA), st().whaero.sub(whaero::C).r(whaero::CMA1));
 }
 
 GTEST_TEST(SubsonicMoment, UnsweptLeadingEdgeKeepsItsZeroTangentInTheRecord) {
@@ -121,7 +121,7 @@ GTEST_TEST(SubsonicMoment, UnsweptLeadingEdgeKeepsItsZeroTangentInTheRecord) {
   run_wing({0, 5, 10});
   EXPECT_EQ(W().angle(surf::SWLE).tan(), 0.0f);
   EXPECT_EQ(W().angle(surf::SWLEI).tan(), 0.0f);
-  EXPECT_FLOAT_EQ(st().whaero.r(8), 2.0f * 1.0e-4f);  // the substitute served the step
+  EXPECT_FLOAT_EQ(st().whaero.sub(whaero::C).r(whaero::ATANLE), 2.0f * 1.0e-4f);  // the substitute served the step
 }
 
 GTEST_TEST(SubsonicMoment, TipSectionMomentCountsWhenTheRootValueIsZero) {
@@ -134,7 +134,7 @@ GTEST_TEST(SubsonicMoment, TipSectionMomentCountsWhenTheRootValueIsZero) {
     st().wingi.set(surfi::CM0, c.root);
     st().wingi.set(surfi::CM0T, c.tip);
     run_wing({0});
-    EXPECT_FLOAT_EQ(st().whaero.r(0), c.used) << c.root << " " << c.tip;
+    EXPECT_FLOAT_EQ(st().whaero.sub(whaero::C).r(whaero::CM0USE), c.used) << c.root << " " << c.tip;
   }
 }
 
@@ -190,7 +190,7 @@ GTEST_TEST(SubsonicMoment, LowAspectRatioCentreOfPressureIsEvenInTheAngle) {
   ASSERT_LE(W().r(surf::AREXP), 6.0f / W().r(surf::C1COSL));
   CMALPH(W(), W().sub(surf::B), st().whaero.sub(whaero::C), st().wingi,
          R());
-  const float cm0 = st().whaero.r(4);
+  const float cm0 = st().whaero.sub(whaero::C).r(whaero::CM0);
   for (int i = 0; i < 5; ++i) {
     const float neg = (R().r(iom::CM + i) - cm0) / R().r(iom::CN + i);
     const float pos = (R().r(iom::CM + 9 - i) - cm0) / R().r(iom::CN + 9 - i);
@@ -337,12 +337,12 @@ GTEST_TEST(SubsonicVertical, FirstRowHoldsTheZeroLiftDrag) {
   Planform p;
   p.a = 1.5f;
   p.sexp = 30.0f;
-  set_surface(st().vtdata.sub(0, 195), st().vti, p);
+  set_surface(st().vtdata.sub(vtdata::VT), st().vti.sub(vti::VT), p);
   st().flolog.seti(flolog::LVTPLN, 1);
   M08O10();
   EXPECT_GT(st().ivt.r(iom::CD), 0.0f);
   EXPECT_EQ(st().ivt.r(iom::CA), st().ivt.r(iom::CD));
-  EXPECT_EQ(st().ivt.r(iom::CD), st().whaero.r(231));
+  EXPECT_EQ(st().ivt.r(iom::CD), st().whaero.sub(whaero::DVT).r(whaero::CD0));
   EXPECT_EQ(st().ivf.r(iom::CD), UNUSED);  // no fin: its drag was not computed
   for (Block* b : {&st().ivt, &st().ivf}) {
     for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CN, iom::CLA, iom::CMA}) EXPECT_EQ(b->r(q), 0.0f);
@@ -357,7 +357,7 @@ GTEST_TEST(SubsonicVertical, FirstRowHoldsTheZeroLiftDrag) {
   st().option.set(option::SREF, 100.0f);
   M15O17();
   M03O03();
-  EXPECT_FLOAT_EQ(W().r(surf::CD0SRF), st().whaero.r(70));
+  EXPECT_FLOAT_EQ(W().r(surf::CD0SRF), st().whaero.sub(whaero::D).r(whaero::CD0));
 }
 
 GTEST_TEST(SubsonicZeroMach, PassKeepsTheMachZeroLiftCurve) {

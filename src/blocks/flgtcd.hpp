@@ -14,6 +14,7 @@ using Flgtcd = Store<lay::Flgtcd>;
 namespace flgtcd {
 // The input words (160-165 have no user), as the case reset clears them.
 inline constexpr Arr<lay::Flgtcd, 160> INPUT{0};
+inline constexpr Arr<lay::Flgtcd, 6> SPARE{160};  // words 160-165, which have no user
 inline constexpr Wd<lay::Flgtcd> NMACH{0};
 inline constexpr Wd<lay::Flgtcd> NALPHA{1};
 inline constexpr Arr<lay::Flgtcd, 20> MACH{2};  // words 2-21, MACH(i) is word 1 + i
