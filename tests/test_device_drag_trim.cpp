@@ -336,6 +336,19 @@ GTEST_TEST(StabilizerTrim, BalanceAndStopCodes) {
   run_pass();
   EXPECT_EQ(s.iht.r(dev::ALIHT + 2), UNUSED);
   EXPECT_NE(s.iht.r(dev::ALIHT + 3), UNUSED);
+  // Lever arms that give no moment (F1 = 0): unavailable, no NaN.
+  stabilizer_case();
+  s.bdata.set(bdata::HTARM, 0.0f);
+  s.bdata.set(bdata::VTARM, 0.0f);
+  run_pass();
+  EXPECT_EQ(s.iht.r(dev::ALIHT), UNUSED);
+  EXPECT_EQ(s.iht.r(dev::SCL), UNUSED);
+  // A moment no real tail lift balances: -1000 at that angle.
+  stabilizer_case();
+  s.ibw.set(iom::CM + 1, 200.0f);
+  run_pass();
+  EXPECT_EQ(s.iht.r(dev::ALIHT + 1), -1000.0f);
+  EXPECT_NE(s.iht.r(dev::ALIHT + 2), -1000.0f);
   // DWASH 3: nothing is computed and the copy of (CH)A is not written.
   stabilizer_case();
   s.wingi.set(surfi::DWASH, 3.0f);

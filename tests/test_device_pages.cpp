@@ -167,5 +167,83 @@ GTEST_TEST(DevicePages, MarkersInTablesPrintNdm) {
   EXPECT_NE(out.find("NDM PRINTED WHEN NO VELDOR METHODS EXIST", at), std::string::npos);
 }
 
+// The stabilizer-trim page and its level-flight point with an angle without
+// trim in the middle: the point is found on the trimmed rows only (angles -2
+// and 6, lifts 0.1 and 0.3, the required 0.2 midway: 2.0 degrees); the trim
+// pages note a stop for want of wing-body moment data.
+GTEST_TEST(DevicePages, LevelFlightOnTrimmedRowsOnly) {
+  device_fixture::build({}, {}, 3);
+  State& s = st();
+  s.flolog.seti(flolog::LSYMFL, 0);
+  s.flolog.seti(flolog::LHT, 1);
+  s.flolog.seti(flolog::LTRIMA, 1);
+  s.wingi.set(surfi::DWASH, 1.0f);
+  const float alpha[3] = {-2.0f, 2.0f, 6.0f};
+  const float aliht[3] = {1.0f, -1000.0f, 2.0f};
+  const float cl[3] = {0.1f, 5.0f, 0.3f};
+  for (int i = 0; i < 3; ++i) {
+    s.flgtcd.set(flgtcd::ALSCHD + i, alpha[i]);
+    s.iht.set(dev::ALIHT + i, aliht[i]);
+    s.ivt.set(dev::WBTCL + i, cl[i]);
+    s.ivt.set(dev::WBTCD + i, 0.02f);
+  }
+  s.powr.set(powr::trm::NTRIM, 3.0f);
+  s.powr.set(powr::trm::STOP, 1.0f);
+  // WT for a required lift of 0.2 at Mach 0.2, 2116.22 lb/ft**2, SREF 40.
+  s.flgtcd.set(flgtcd::WT, 0.2f * 0.7f * 0.04f * 2116.22f * 40.0f);
+  M39O47();
+  const std::string out = fixture::listing();
+  EXPECT_NE(out.find("  2.0    0.020    0.200"), std::string::npos) << out;
+  EXPECT_NE(out.find("ANGLES OF ATTACK WHERE NO OUTPUT EXISTS"), std::string::npos);
+
+  s.units.open_scratch(kListing);
+  s.powr.set(powr::trm::NTRIM, 1.0f);
+  s.powr.set(powr::trm::STOP, 3.0f);
+  M39O47();
+  EXPECT_NE(fixture::listing().find("WING-BODY MOMENT DATA WAS UNAVAILABLE"), std::string::npos);
+  s.flolog.seti(flolog::LSYMFL, 1);
+  s.flolog.seti(flolog::LHT, 0);
+  s.units.open_scratch(kListing);
+  M39O47();
+  const std::string flap = fixture::listing();
+  EXPECT_NE(flap.find("WING TRIM WITH CONTROL DEVICE ON WING"), std::string::npos);
+  EXPECT_NE(flap.find("WING-BODY MOMENT DATA WAS UNAVAILABLE"), std::string::npos);
+  EXPECT_EQ(flap.find("LACK OF CONTROL MOMENT"), std::string::npos);
+}
+
+// The asymmetric-control page by control type and regime: the spoiler-slot
+// deflector has no supersonic output; a transonic table prints NDM for CN;
+// a yawing-moment table without a method prints the no-output note.
+GTEST_TEST(DevicePages, AsymmetricPageByTypeAndRegime) {
+  struct Case {
+    float stype;
+    bool sup, trans;
+    const char* want;
+  };
+  const Case cases[] = {{3, true, false, "NO OUTPUT AVAILABLE FOR THIS COMBINATION"},
+                        {1, false, true, "XS/C"},
+                        {4, false, false, "NO OUTPUT AVAILABLE FOR THIS COMBINATION"},
+                        {5, false, false, "ROLLING-MOMENT COEFFICIENT DUE TO DEFLECTION"}};
+  for (const Case& c : cases) {
+    device_fixture::build();
+    State& s = st();
+    s.flolog.seti(flolog::LSYMFL, 0);
+    s.flolog.seti(flolog::LASYM, 1);
+    s.flolog.seti(flolog::LSUBS, c.sup || c.trans ? 0 : 1);
+    s.flolog.seti(flolog::LSUPER, c.sup ? 1 : 0);
+    s.flolog.seti(flolog::LTRANS, c.trans ? 1 : 0);
+    s.flapin.set(flapin::STYPE, c.stype);
+    s.iht.set(dev::CLROLL, c.trans ? 0.01f : UNUSED);
+    M39O47();
+    const std::string out = fixture::listing();
+    EXPECT_NE(out.find(c.want), std::string::npos) << c.stype << "\n" << out;
+    if (c.trans) {
+      const std::size_t at = out.find("XS/C");
+      EXPECT_NE(out.find("NDM", at), std::string::npos);
+      EXPECT_EQ(out.find("E-30", at), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veldor
