@@ -2,9 +2,13 @@
 // its listing.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -51,6 +55,17 @@ inline std::vector<std::string> run_deck(std::string_view deck, std::string_view
   return run_deck_files(deck, tag).listing;
 }
 
+// A file of the source tree, by its path from the top.
+inline std::string source_file(const char* rel) { return std::string(VELDOR_SOURCE_DIR) + "/" + rel; }
+
+// The text of a deck of the source tree.
+inline std::string deck_text(const char* rel) {
+  std::ifstream in(source_file(rel));
+  std::stringstream deck;
+  deck << in.rdbuf();
+  return deck.str();
+}
+
 // The page whose title holds `title`: from its new-page record to the "NDM
 // PRINTED" note, or on a page without one to its last record before the next
 // new page or the end of the case (the rule of scripts/pin-pages.sh).
@@ -72,6 +87,20 @@ inline std::vector<std::string> page_of(const std::vector<std::string>& listing,
       return {listing.begin() + static_cast<long>(start), listing.begin() + static_cast<long>(k) + 1};
   }
   return {};
+}
+
+// The page of the deck (a file of the source tree) whose title holds
+// `title`, compared line by line with its pin (a file of the source tree,
+// written by scripts/pin-pages.sh).
+inline std::vector<std::string> pinned_page(const char* deck, const char* tag,
+                                            const std::string& title, const char* pin) {
+  const auto page = page_of(run_deck(deck_text(deck), tag), title);
+  const auto want = lines_of(source_file(pin));
+  EXPECT_FALSE(page.empty()) << title;
+  for (std::size_t k = 0; k < std::max(page.size(), want.size()); ++k)
+    EXPECT_EQ(k < page.size() ? page[k] : "<none>", k < want.size() ? want[k] : "<none>")
+        << "record " << k + 1;
+  return page;
 }
 
 }  // namespace veldor::testing_deck

@@ -15,23 +15,12 @@
 namespace veldor {
 namespace {
 
-using testing_deck::lines_of;
-using testing_deck::page_of;
-using testing_deck::run_deck;
-
-std::string source(const char* rel) { return std::string(VELDOR_SOURCE_DIR) + "/" + rel; }
+using testing_deck::pinned_page;
 
 GTEST_TEST(SupersonicPages, SharpDeltaWingAlonePage) {
-  std::ifstream in(source("tests/data/supersonic_wing.inp"));
-  std::stringstream deck;
-  deck << in.rdbuf();
-  const auto listing = run_deck(deck.str(), "supersonic_wing");
-  const auto page = page_of(listing, "WING ALONE CONFIGURATION");
-  const auto pin = lines_of(source("tests/data/supersonic_wing_page.txt"));
+  const auto page = pinned_page("tests/data/supersonic_wing.inp", "supersonic_wing",
+                                "WING ALONE CONFIGURATION", "tests/data/supersonic_wing_page.txt");
   ASSERT_FALSE(page.empty());
-  for (std::size_t k = 0; k < std::max(page.size(), pin.size()); ++k)
-    EXPECT_EQ(k < page.size() ? page[k] : "<none>", k < pin.size() ? pin[k] : "<none>")
-        << "record " << k + 1;
 
   // The rows: angle, CD, CL, CM, CN, CA in the first fields.
   struct Row { float a, cd, cl, cn, ca; std::string cm, cla, cma; };

@@ -1,10 +1,10 @@
 // Normal-force-curve slope of a thin straight-tapered wing at supersonic speed
 // by linear lifting-surface theory, for the ordinates of chart 4.1.3.2-56A in
-// src/transonic/supersonic_slope.cpp:
+// src/supersonic/wing_charts.cpp:
 //
 //   g++ -O3 -march=native -std=c++20 -pthread scripts/charts/supersonic_lift_grid.cpp -o /tmp/slg
-//   /tmp/slg check        # the closed forms the method must meet
-//   /tmp/slg chart [n]    # the table as C++ initialisers, n threads
+//   /tmp/slg check           # the closed forms and the reverse-flow theorem
+//   /tmp/slg chart [n] > t   # the table as C++ initialisers, n threads (hours)
 //   /tmp/slg point r P taper
 //
 // Method (Mach-box form of the supersonic source analogy): in the
@@ -15,23 +15,36 @@
 // forecone, of 1 / sqrt((x - xi)^2 - (y - eta)^2). Marching downstream box row
 // by box row: on the wing w = -alpha; off the wing and its wake phi = 0
 // fixes w (the diaphragm ahead of subsonic edges and outboard of the tips);
-// in the wake the pressure jump vanishes, phi keeps its trailing-edge value.
-// The lift is 4 q alpha times the span integral of phi at the trailing edge.
+// in the wake the pressure jump vanishes, phi keeps its trailing-edge value
+// (the Kutta condition of a subsonic trailing edge). The lift is 4 q alpha
+// times the span integral of phi at the trailing edge. A supersonic leading
+// edge: two grids, the second of half the box size, extrapolated to zero box
+// size. A subsonic leading edge: the solution oscillates by a few per cent
+// with the box size about its limit; the mean of nine grids.
 //
 // Planform (root chord 1, apex at the origin): leading edge x = |y| / r,
 // r = beta / tan of the leading-edge sweep; semi-span s = r P (1 + taper) / 4
 // with P = A tan; tip chord = taper. The result is beta CNA per radian; the
-// chart holds it divided by r below r = 1, which is tan CNA. Where the span
-// is too small for the grid (s below kSlender), slender-wing theory with
-// the delta-wing departure at the same Prandtl-Glauert aspect ratio is used,
-// (pi P / 2) / E(sqrt(1 - (r P / 4)^2)), exact for the delta; the delta
-// (taper 0, P = 4) itself is given in that closed form, and 4 for r >= 1.
+// chart holds it divided by r below r = 1, which is tan CNA.
+//
+// Closed forms and limits: the delta (taper 0, P = 4) 2 pi / E(sqrt(1 - r^2))
+// below r = 1 and 4 above; at r = 0 slender-wing theory pi P / 2 where the
+// trailing edge is not swept back (the grid cannot reach r = 0; where it is
+// swept back the r = 0.1 value is held); where the span is too small for the
+// grid, slender-wing theory with the delta-wing departure at the same
+// Prandtl-Glauert aspect ratio, (pi P / 2) / E(sqrt(1 - (r P / 4)^2)).
+// The published rows (taper 0 at P 0.25 and 4, taper 1 at P 4) are kept
+// exactly; their departures from the computed values, as ratios, are carried
+// to the other taper sheets: those of the taper-0 rows at their own P, that
+// of the taper-1 row at every P, each fading linearly with the taper ratio to
+// the other end.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -40,7 +53,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBoxes = 40;          // coarse grid: boxes across the smaller of chord and semi-span
 constexpr int kMaxRows = 240;       // coarse grid: rows at most
-constexpr double kSlender = 0.045;  // semi-span below which slender-wing theory serves
+constexpr double kSlender = 0.025;  // semi-span below which slender-wing theory serves
 
 // Integral over X in [x1, x2] (x1 >= 0) of arcsin(a / X), clipped to +-pi/2.
 double arcsin_integral(double a, double x1, double x2) {
@@ -190,14 +203,26 @@ double slender(double r, double pa) {
   return q >= 1.0 ? 4.0 / r : kPi * pa / 2.0 / ellip_e(std::sqrt(1.0 - q * q));
 }
 
-// The chart ordinate at (r, P, taper): tan CNA below r = 1, beta CNA above.
+// Subsonic leading edge: the mean over nine grids of 100 to 260 rows.
+double subsonic_edge_slope(const Planform& w) {
+  double sum = 0.0;
+  int n = 0;
+  for (int rows = 100; rows <= 260; rows += 20) {
+    const int j = static_cast<int>(std::lround(w.span / (w.xmax() / rows) - 0.5));
+    if (j < 6) continue;
+    sum += mach_box(w, j);
+    ++n;
+  }
+  return n ? sum / n : slope(w);
+}
+
+// The computed ordinate at (r, P, taper): tan CNA below r = 1, beta CNA above.
 double chart_value(double r, double pa, double taper) {
   if (r == 0.0) return kPi * pa / 2.0;
   if (taper == 0.0 && pa == 4.0) return r < 1.0 ? 2.0 * kPi / ellip_e(std::sqrt(1.0 - r * r)) : 4.0;
   const Planform w = planform(r, pa, taper);
   if (w.span < kSlender) return r <= 1.0 ? slender(r, pa) : slender(r, pa) * r;
-  const double v = slope(w);
-  return r <= 1.0 ? v / r : v;
+  return r < 1.0 ? subsonic_edge_slope(w) / r : slope(w);
 }
 
 int check() {
@@ -232,20 +257,73 @@ constexpr double kR[23] = {0,   0.1,   0.2,  0.3,   0.33,  0.4,   0.5,   0.6,   
 constexpr double kP[8] = {0.25, 0.5, 1, 2, 3, 4, 5, 6};
 constexpr double kTaper[6] = {0, 0.2, 0.25, 0.3333, 0.5, 1};
 
-int chart(int threads) {
-  constexpr int n = 6 * 8 * 23;
-  std::vector<double> out(n, 0.0);
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int m; (m = next++) < n;) {
-      const int it = m / (8 * 23), ip = (m / 23) % 8, ir = m % 23;
-      out[m] = chart_value(kR[ir], kP[ip], kTaper[it]);
-      std::fprintf(stderr, "%d/%d\r", m, n);
+// Published rows of the chart (taper 0 at P 0.25 and 4, taper 1 at P 4).
+constexpr double kPub0a[23] = {0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.39, 0.41,
+                               0.44, 0.5,  0.58, 0.65, 0.8,  1,    1.15, 1.55, 2.4,  3.92, 4};
+constexpr double kPub0b[23] = {6.29, 6.2, 5.99, 5.72, 5.61, 5.42, 5.18, 4.9, 4.64, 4.42, 4.2, 4,
+                               4,    4,   4,    4,    4,    4,    4,    4,   4,    4,    4};
+constexpr double kPub1[23] = {4.12, 4.2,  4.19, 4.09, 4.06, 4.03, 3.99, 3.95, 3.92, 3.9, 3.88, 3.87,
+                              4.01, 4.1,  4.21, 4.21, 4.12, 4.05, 4,    3.96, 3.99, 4,   4};
+
+// The computed table (raw[taper][P][r]) completed: the r = 0 column, then
+// the published rows with their departures carried to the neighbours.
+void complete(std::vector<double>& t) {
+  auto at = [&](int it, int ip, int ir) -> double& { return t[(it * 8 + ip) * 23 + ir]; };
+  for (int it = 0; it < 6; ++it) {
+    for (int ip = 0; ip < 8; ++ip) {
+      const double l = kTaper[it], pa = kP[ip];
+      const bool swept_back_te = pa * (1.0 + l) / 4.0 + l > 1.0 + 1e-9;
+      const bool slender_at_01 = planform(0.1, pa, l).span < kSlender;
+      if (swept_back_te && !slender_at_01) at(it, ip, 0) = at(it, ip, 1);
     }
-  };
-  std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-  for (auto& t : pool) t.join();
+  }
+  std::vector<double> c = t;
+  for (int ir = 0; ir < 23; ++ir) {
+    const double f0a = kPub0a[ir] / c[(0 * 8 + 0) * 23 + ir] - 1.0;
+    const double f0b = kPub0b[ir] / c[(0 * 8 + 5) * 23 + ir] - 1.0;
+    const double f1 = kPub1[ir] / c[(5 * 8 + 5) * 23 + ir] - 1.0;
+    for (int it = 0; it < 6; ++it) {
+      const double l = kTaper[it];
+      for (int ip = 0; ip < 8; ++ip) {
+        const double f0 = ip == 0 ? f0a : ip == 5 ? f0b : 0.0;
+        const double f = (1.0 - l) * f0 + l * f1;
+        at(it, ip, ir) = c[(it * 8 + ip) * 23 + ir] * (1.0 + f);
+      }
+    }
+  }
+  for (int ir = 0; ir < 23; ++ir) {
+    at(0, 0, ir) = kPub0a[ir];
+    at(0, 5, ir) = kPub0b[ir];
+    at(5, 5, ir) = kPub1[ir];
+  }
+}
+
+// Reads a table printed by this program (the computed values before
+// completion, "raw" output), to complete it without computing it again.
+bool read_raw(const char* file, std::vector<double>& t) {
+  std::FILE* f = std::fopen(file, "r");
+  if (!f) return false;
+  std::size_t n = 0;
+  int ch;
+  std::string num;
+  while ((ch = std::fgetc(f)) != EOF && n < t.size()) {
+    if (ch == '/') {  // a comment to the end of the line
+      while ((ch = std::fgetc(f)) != EOF && ch != '\n') {
+      }
+      continue;
+    }
+    if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == 'e' || ch == '+') {
+      num += static_cast<char>(ch);
+    } else if (!num.empty()) {
+      t[n++] = std::atof(num.c_str());
+      num.clear();
+    }
+  }
+  std::fclose(f);
+  return n == t.size();
+}
+
+void print(const std::vector<double>& out) {
   for (int it = 0; it < 6; ++it) {
     std::printf("     {// taper %g\n", kTaper[it]);
     for (int ip = 0; ip < 8; ++ip) {
@@ -256,6 +334,31 @@ int chart(int threads) {
     }
     std::printf("     }%s\n", it < 5 ? "," : "");
   }
+}
+
+// mode: 0 the completed table; 1 the computed values only; 2 the completed
+// table of a raw file with its subsonic-edge points computed again.
+int chart(int threads, int mode, const char* raw) {
+  constexpr int n = 6 * 8 * 23;
+  std::vector<double> out(n, 0.0);
+  if (mode == 2 && !read_raw(raw, out)) {
+    std::fprintf(stderr, "cannot read %s\n", raw);
+    return 1;
+  }
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int m; (m = next++) < n;) {
+      const int it = m / (8 * 23), ip = (m / 23) % 8, ir = m % 23;
+      if (mode == 2 && kR[ir] >= 1.0) continue;
+      out[m] = chart_value(kR[ir], kP[ip], kTaper[it]);
+      std::fprintf(stderr, "%d/%d\r", m, n);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  if (mode != 1) complete(out);
+  print(out);
   return 0;
 }
 
@@ -263,11 +366,17 @@ int chart(int threads) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "check") == 0) return check();
-  if (argc > 1 && std::strcmp(argv[1], "chart") == 0) return chart(argc > 2 ? std::atoi(argv[2]) : 6);
+  const int threads = argc > 2 ? std::atoi(argv[2]) : 6;
+  if (argc > 1 && std::strcmp(argv[1], "chart") == 0) return chart(threads, 0, nullptr);
+  if (argc > 1 && std::strcmp(argv[1], "raw") == 0) return chart(threads, 1, nullptr);
+  if (argc > 3 && std::strcmp(argv[1], "complete") == 0) return chart(threads, 2, argv[3]);
   if (argc > 4 && std::strcmp(argv[1], "point") == 0) {
     std::printf("%.5f\n", chart_value(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])));
     return 0;
   }
-  std::fprintf(stderr, "usage: %s check | chart [threads] | point r P taper\n", argv[0]);
+  std::fprintf(stderr,
+               "usage: %s check | chart [threads] | raw [threads] | complete threads rawfile |"
+               " point r P taper\n",
+               argv[0]);
   return 2;
 }
