@@ -433,12 +433,9 @@ void body_side_and_yaw(const LateralSet& x, const Surface& f) {
                        : 0.0f;
   sb.set(sbeta::KRL, 1.0f + std::log(1.0e-6f * l * rn) / 4.86f);
   const float side = sb.r(sbeta::SIDEA);
-  const float t1 =
-      TLINEX(fig_5_2_3_1_8a, l * l / side, s.syntss.r(syntss::XCG) / l, kSublat);
-  const float t2 =
-      TLINEX(fig_5_2_3_1_8b, std::sqrt(sb.r(sbeta::D25) / sb.r(sbeta::D75)), t1, kSublat);
-  sb.set(sbeta::KNBODY,
-         TLINEX(fig_5_2_3_1_8c, sb.r(sbeta::DMAX) / sb.r(sbeta::BMAXW), t2, kSublat));
+  sb.set(sbeta::KNBODY, body_yaw_factor(l * l / side, s.syntss.r(syntss::XCG) / l,
+                                        sb.r(sbeta::D25), sb.r(sbeta::D75),
+                                        sb.r(sbeta::DMAX) / sb.r(sbeta::BMAXW), kSublat));
   x.c.set(iom::CNB,
           -(sb.r(sbeta::KNBODY) * sb.r(sbeta::KRL) * side * l) / (f.sref * f.blref));
 }
@@ -520,6 +517,16 @@ void sum_row(View<lay::Block> to, std::initializer_list<Part> parts, Wd<lay::Iom
 }
 
 }  // namespace
+
+float body_yaw_factor(float fineness, float xcg_over_l, float d25, float d75, float depth_width,
+                      std::string_view routine) {
+  const float t1 = TLINEX(fig_5_2_3_1_8a, fineness, xcg_over_l, routine);
+  // A body without depth at three quarters of its length takes the curve of
+  // the deepest forebody.
+  const float ratio = d75 > 0.0f ? std::sqrt(d25 / d75) : fig_5_2_3_1_8b.x1[4];
+  const float t2 = TLINEX(fig_5_2_3_1_8b, ratio, t1, routine);
+  return TLINEX(fig_5_2_3_1_8c, depth_width, t2, routine);
+}
 
 void SUBLAT(View<lay::SbetaSet> sb, View<lay::Block> s, CView<lay::SurfI> si, View<lay::Block> c,
             View<lay::SurfA> g, View<lay::SurfB> gb, View<lay::SurfA> ht, View<lay::SurfA> v,

@@ -3,6 +3,8 @@
 // vertical panel), shared by the surface block and the vertical-panel block.
 #pragma once
 
+#include <string_view>
+
 #include "blocks/state.hpp"
 #include "geometry/planform.hpp"
 
@@ -39,6 +41,13 @@ void SUBLAT(View<lay::SbetaSet> sb, View<lay::Block> s, CView<lay::SurfI> si, Vi
             View<lay::SurfA> g, View<lay::SurfB> gb, View<lay::SurfA> ht, View<lay::SurfA> v,
             View<lay::Block> p, CView<lay::VtI> vi, int lpanel, int ltwin, int lhtend, int lsurf,
             int isel);
+
+// Body yawing-moment factor K_N (chart 5.2.3.1-8, shared by the subsonic and
+// supersonic methods) at the fineness l^2 / side area, XCG / l, the body
+// depths at a quarter and three quarters of the length and the depth over
+// width; routine names the caller in the extrapolation messages.
+float body_yaw_factor(float fineness, float xcg_over_l, float d25, float d75, float depth_width,
+                      std::string_view routine);
 
 // The vertical-panel block of SUBLAT.
 void lateral_panel(const LateralSet& a);
