@@ -1,6 +1,8 @@
-// Runs an input file given as bytes through the input stages: the one-time
-// check, then case after case the builder and the namelist pass, until the
-// run ends. Shared by the fuzz target and the tests that replay its corpus.
+// Runs an input file given as bytes through the program: the input stages
+// alone (the one-time check, then case after case the builder and the
+// namelist pass), or the whole program (case checks, geometry, methods and
+// pages) with a bounded number of flight conditions. Shared by the fuzz
+// target and the tests that replay its corpus.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include "blocks/state.hpp"
 #include "output/io.hpp"
 #include "run/run.hpp"
+#include "run/veldor.hpp"
 
 namespace veldor::fuzzing {
 
@@ -50,6 +53,37 @@ inline int run_input_stages() {
     return stop.status;
   }
   return kHung;
+}
+
+// The flight conditions one input may run through the methods and pages.
+inline constexpr int kConditionBudget = 40;
+
+namespace detail {
+inline int conditions_left = 0;
+inline void budgeted_condition() {
+  if (--conditions_left < 0) stop_run(0);
+  MAIN00();
+}
+}  // namespace detail
+
+// The whole program after its files are open, up to kConditionBudget flight
+// conditions; the run's status (the budget spent ends it with status 0).
+inline int run_whole_program() {
+  detail::conditions_left = kConditionBudget;
+  st().units.keep_after_close(kListing);
+  try {
+    run_cases(&detail::budgeted_condition);
+  } catch (const RunStop& stop) {
+    return stop.status;
+  }
+  return kHung;  // the case loop ends only by a stop
+}
+
+// A value that is not a number, or an infinity, as the editor prints them.
+inline bool listing_holds_nonfinite() {
+  for (const std::string& r : st().units.records(kListing))
+    if (r.find("NaN") != std::string::npos || r.find("Inf") != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace veldor::fuzzing

@@ -97,6 +97,9 @@ std::string_view check_inputs(CView<lay::SurfA> g, CView<lay::SurfI> p) {
   if (!(sspne >= kGiven)) return "THE EXPOSED SEMI-SPAN SSPNE IS ZERO OR NEGATIVE";
   if (sspne > sspn) return "THE EXPOSED SEMI-SPAN SSPNE EXCEEDS THE SEMI-SPAN SSPN";
   if (sspnop < 0.0f) return "THE OUTBOARD PANEL SEMI-SPAN SSPNOP IS NEGATIVE";
+  // A double-delta or cranked planform is one of two panels.
+  if (!two && (p.is_text(surfi::TYPE, "DOUB") || p.is_text(surfi::TYPE, "CRAN")))
+    return "A DOUBLE-DELTA OR CRANKED PLANFORM (TYPE 2 OR 3) NEEDS ITS OUTBOARD PANEL SSPNOP";
   if (two && !(sspne - sspnop >= kGiven))
     return "THE SPAN BREAK (SSPNE-SSPNOP) IS AT OR INSIDE THE BODY SIDE";
   if (two && !(chrdbp + chrdtp >= kGiven))

@@ -109,6 +109,10 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
 // Ends a page: when a value of it was not a number or infinite, one warning
 // naming its columns. Every page writer that uses SWRITE calls it last.
 void page_guard_warning();
+// Names a column or field of the page being printed that met a value which
+// is not a number or is infinite, for its warning (name: a text that lives
+// for the run, such as a literal).
+void page_nonfinite(std::string_view name);
 
 // Coefficient table of one result block: kind 2 the downwash table (data from
 // IDWASH word 1), kind 3 the dynamic-derivative table (data from word 201 of a

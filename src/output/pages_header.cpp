@@ -2,6 +2,7 @@
 // flight-condition block in the units of the case and the tables.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -161,8 +162,15 @@ void static_notes(int code, int row_limit, int rows_in_use, int ground, int pane
     put(kListing,
         "(109H0**NOTE*LATERAL STABILITY DERIVATIVES DO NOT INCLUDE THE EFFECTS OF TWIN VERTICAL "
         "PANELS. (NO VELDOR METHODS))");
-  if (code == config::WING && super && !is_planform("STRA"))
-    put(kListing, "( 9H0**  CD0=,1PE10.3)", {fmt::R(s.supwh.r(supwh::CD0W))});
+  if (code == config::WING && super && !is_planform("STRA")) {
+    const float cd0 = s.supwh.r(supwh::CD0W);
+    if (std::isfinite(cd0)) {
+      put(kListing, "( 9H0**  CD0=,1PE10.3)", {fmt::R(cd0)});
+    } else {
+      put(kListing, "( 9H0**  CD0=,7X,A3)", {fmt::A("NDM")});
+      page_nonfinite("CD0");
+    }
+  }
   if (s.exper.ival(exper::IEXACT) != 0)
     put(kListing, "(48H0*NOTE* OUTPUT REFLECTS EXPERIMENTAL DATA INPUTS)");
   if (given(flolog::LHT) && (code == config::BH || code == config::BWH || code == config::BWHV) &&

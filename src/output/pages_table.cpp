@@ -34,14 +34,6 @@ constexpr std::array<std::string_view, kMaxColumns> kColumnNumbers = {
     "COLUMN 1", "COLUMN 2",  "COLUMN 3",  "COLUMN 4",  "COLUMN 5",  "COLUMN 6",  "COLUMN 7",
     "COLUMN 8", "COLUMN 9", "COLUMN 10", "COLUMN 11", "COLUMN 12", "COLUMN 13", "COLUMN 14"};
 
-void nonfinite_column(std::string_view name) {
-  OutputState& o = st().output;
-  for (int k = 0; k < o.nonfinite_count; ++k)
-    if (o.nonfinite[static_cast<std::size_t>(k)] == name) return;
-  if (o.nonfinite_count < static_cast<int>(o.nonfinite.size()))
-    o.nonfinite[static_cast<std::size_t>(o.nonfinite_count++)] = name;
-}
-
 // Column names of the tables, as their headings print them.
 constexpr std::array<std::string_view, 12> kStaticNames = {"ALPHA", "CD",  "CL",  "CM",  "CN",  "CA",
                                                            "XCP",   "CLA", "CMA", "CYB", "CNB", "CLB"};
@@ -140,7 +132,15 @@ void SWRITE(int n, std::string_view format, int nwords, std::span<const int> wid
     put(kListing, work, std::span<const fmt::Value>(items.data(), cols));
   }
   for (std::size_t j = 0; j < cols; ++j)
-    if ((nonfinite & (1u << j)) != 0) nonfinite_column(j < names.size() ? names[j] : kColumnNumbers[j]);
+    if ((nonfinite & (1u << j)) != 0) page_nonfinite(j < names.size() ? names[j] : kColumnNumbers[j]);
+}
+
+void page_nonfinite(std::string_view name) {
+  OutputState& o = st().output;
+  for (int k = 0; k < o.nonfinite_count; ++k)
+    if (o.nonfinite[static_cast<std::size_t>(k)] == name) return;
+  if (o.nonfinite_count < static_cast<int>(o.nonfinite.size()))
+    o.nonfinite[static_cast<std::size_t>(o.nonfinite_count++)] = name;
 }
 
 void page_guard_warning() {

@@ -132,7 +132,15 @@ void Units::close(int unit) {
     const bool failed = std::ferror(f->fp) != 0;
     if (std::fclose(f->fp) != 0 || failed) mark_lost(unit, *f);
   }
+  const bool keep = f->keep && f->scratch;
+  std::vector<std::string> recs = keep ? std::move(f->recs) : std::vector<std::string>{};
   *f = File{};
+  if (keep) f->recs = std::move(recs);
+}
+
+void Units::keep_after_close(int unit) {
+  File* f = get(unit);
+  if (f && f->open && f->scratch) f->keep = true;
 }
 
 void Units::mark_lost(int unit, const File& f) {
@@ -160,8 +168,8 @@ void Units::flush() {
 
 const std::vector<std::string>& Units::records(int unit) const {
   const File* f = get(unit);
-  if (!f || !f->open) return kNoRecords;
-  return f->recs;
+  if (!f) return kNoRecords;
+  return f->recs;  // empty for a closed unit, unless kept after its close
 }
 
 }  // namespace veldor

@@ -47,12 +47,17 @@ class Units {
 
   // Records of a scratch or read file (tests and dumps).
   const std::vector<std::string>& records(int unit) const;
+  // Keeps the records of a scratch unit readable through records() after
+  // the unit is closed, until it is opened again (a finished run's listing
+  // held in memory).
+  void keep_after_close(int unit);
 
  private:
   struct File {
     bool open = false;
     bool scratch = false;
     bool output = false;   // named file written to disk
+    bool keep = false;     // scratch records kept after the close
     std::string path;
     std::FILE* fp = nullptr;
     std::vector<std::string> recs;  // scratch or input contents

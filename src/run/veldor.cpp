@@ -104,7 +104,7 @@ void run_state_once() {
   s.flolog.seti(flolog::LFIRST, 1);
 }
 
-void case_loop() {
+[[noreturn]] void case_loop(void (*per_condition)()) {
   State& s = st();
   for (;;) {
     M01O01();
@@ -129,13 +129,22 @@ void case_loop() {
     s.overly.seti(overly::IPASS, 1);
     M51O63();
     trace("Return to main program from M51O63");
-    flight_conditions(&MAIN00);
+    flight_conditions(per_condition);
     M57O71();
     trace("Return to main program from M57O71");
   }
 }
 
 }  // namespace
+
+void run_cases(void (*per_condition)()) {
+  run_state_once();
+  st().units.rewind(kExtrap);
+  st().units.rewind(kPlot13);
+  trace("Preparing to start the big loop");
+  trace("At 1000");
+  case_loop(per_condition);
+}
 
 void complete_condition(int n, int o, bool k, bool re, bool atm) {
   Flgtcd& f = st().flgtcd;
@@ -263,12 +272,7 @@ int VELDOR(std::istream& in, std::ostream& out) {
       return 1;
     }
     startup_pages();
-    run_state_once();
-    st().units.rewind(kExtrap);
-    st().units.rewind(kPlot13);
-    trace("Preparing to start the big loop");
-    trace("At 1000");
-    case_loop();
+    run_cases(&MAIN00);
   } catch (const RunStop& stop) {
     CLOSEFILES();
     if (stop.reason != nullptr) terminal_line(out, stop.reason);

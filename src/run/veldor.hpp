@@ -11,6 +11,11 @@ int VELDOR();
 // The same with the terminal dialogue on the given streams.
 int VELDOR(std::istream& in, std::ostream& out);
 
+// The run once its files are open: the run state, the trace, then case
+// after case until the input ends (or a fatal stop), every flight condition
+// through per_condition. It ends only by a stop (RunStop).
+[[noreturn]] void run_cases(void (*per_condition)());
+
 // The flight-condition loops of the case in the LOOP order, completing the
 // speed, Mach number and Reynolds number of each condition before calling
 // per_condition with OVERLY words 2 and 7 set.
