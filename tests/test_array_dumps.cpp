@@ -79,16 +79,7 @@ using Seq = std::vector<std::string>;
 
 GTEST_TEST(ArrayDumps, DumpCaseOfASubsonicWingBodyCase) {
   // The whole program: the subsonic pass dumps after its static methods.
-  const std::string deck =
-      " $FLTCON NMACH=1.0,MACH=0.4,NALPHA=3.0,ALSCHD=-2.0,0.0,4.0,NALT=1.0,ALT=5000.0$\n"
-      " $OPTINS SREF=160.0,CBARR=5.2,BLREF=32.0$\n"
-      " $SYNTHS XCG=8.6,ZCG=0.0,XW=6.9,ZW=-1.1,ALIW=1.5$\n"
-      " $BODY NX=4.0,X=0.0,3.0,18.0,24.0,R=0.0,1.5,1.9,0.4$\n"
-      " $WGPLNF CHRDTP=4.2,SSPNE=14.2,SSPN=16.0,CHRDR=5.8,SAVSI=2.0,CHSTAT=0.25,TYPE=1.0$\n"
-      " $WGSCHR TOVC=0.15,XOVC=0.30,DELTAY=3.7,CLALPA=0.105,CLMAX=1.45,CLMAXL=1.45$\n"
-      "DUMP CASE\n"
-      "NEXT CASE\n";
-  const auto recs = testing_deck::run_deck(deck, "dumpcase");
+  const auto recs = testing_deck::run_deck(testing_deck::deck_text("examples/partial-output.inp"), "dumpcase");
   ASSERT_FALSE(recs.empty());
   EXPECT_EQ(dump_sequence(recs), (Seq{"A", "B", "BD", "C", "D", "FACT", "STB", "WB", "INPUT", "FLC", "OPTI",
                                       "SYNA", "BDIN", "WGIN", "IOM", "BODY", "WING", "BW"}));

@@ -3,10 +3,13 @@
 // flight-condition block, the table row writer).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "blocks/surfdata.hpp"
+#include "blocks/surfi.hpp"
 #include "blocks/word.hpp"
 #include "lookup/chart.hpp"
 
@@ -50,6 +53,17 @@ class DynamicWordsOnPage {
 void OUTPUT();
 // Auxiliary and partial output pages.
 void AUXOUT();
+// The planform rows of one lifting surface on the auxiliary page: its part-A
+// geometry, its planform input, the friction coefficients of the exposed
+// inboard and the outboard panel, the zero-lift drag and the friction
+// coefficient of the total exposed planform (UNUSED prints "NA"), the x of its
+// theoretical root leading edge, the page's flags, the length factor L and
+// SCALE of the dimension system, and the x of the first body point.
+void AXPRNT(CView<lay::SurfA> g, CView<lay::SurfI> in, const std::array<float, 4>& drag, float xp, int& ndm,
+            int& na, float l, float scale, float xnose);
+// The transonic data-fairing sections of the auxiliary output for the
+// configuration code of its pages.
+void PRNSEC(int code);
 // Plot data records of the current pass.
 void WPLOT();
 
@@ -75,6 +89,8 @@ inline constexpr int VF = 11;
 void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int power, int panels);
 // The case title line, centred, when the CASEID card was read.
 void PRCSID();
+// One record holding a configuration title from the given print position.
+void put_title(std::string_view text, int column);
 // The flight-condition block: header records, unit line of the DIM system and
 // the one row of the current condition. The flags are set as by SWRITE.
 void print_flight_conditions(int& ndm, int& na);

@@ -112,16 +112,6 @@ std::optional<Title> configuration_title(int code) {
   }
 }
 
-// One record holding a literal text from the given print position.
-void put_title(const Title& t) {
-  std::string f = "(1X,";
-  if (t.column > 1) f += std::to_string(t.column - 1) + "X,";
-  f += std::to_string(t.text.size()) + "H";
-  f.append(t.text);
-  f += ")";
-  put(kListing, f);
-}
-
 // Per-radian scaling of the rows of the given 20-word arrays of a block.
 void scale_rows(WordSpan block, std::size_t first_array, std::size_t arrays, int rows, float k) {
   for (std::size_t q = first_array; q < first_array + arrays; ++q)
@@ -201,6 +191,15 @@ void dynamic_notes() {
 }
 
 }  // namespace
+
+void put_title(std::string_view text, int column) {
+  std::string f = "(1X,";
+  if (column > 1) f += std::to_string(column - 1) + "X,";
+  f += std::to_string(text.size()) + "H";
+  f.append(text);
+  f += ")";
+  put(kListing, f);
+}
 
 const DimSystem& dim_system() {
   const int code = st().caseid.ival(caseid::DIMSYS);
@@ -289,7 +288,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
   // The downwash rows may be fewer than the case's angles, never more: a row
   // beyond the last angle has no angle to print.
   const int rows = std::clamp(downwash_rows ? std::min(row_limit, angles) : angles, 0, kMaxRows);
-  if (const auto t = configuration_title(code)) put_title(*t);
+  if (const auto t = configuration_title(code)) put_title(t->text, t->column);
 
   if (ground != 0) {
     const float h = s.supwh.r(supwh::HGRND);

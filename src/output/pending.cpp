@@ -3,6 +3,8 @@
 
 namespace veldor {
 
-void AUXOUT() {}
+// The transonic data-fairing sections (built with the transonic
+// configurations).
+void PRNSEC(int) {}
 
 }  // namespace veldor

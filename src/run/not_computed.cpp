@@ -125,8 +125,6 @@ constexpr Row kRows[] = {
      "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return ground() && subsonic() && !larwb() && (ground_needs_slopes() != 0); },
      "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED"},
-    {After, [] { return flag(flolog::LPART) && subsonic(); },  // until built: the partial output
-     "PARTIAL OUTPUT (PART), NOT PRINTED"},
     {After, [] { return subsonic() && !larwb() && nothing_selected(); },
      "NO BODY OR LIFTING SURFACE IS GIVEN, NOTHING COMPUTED"},
 };
