@@ -79,7 +79,8 @@ using Seq = std::vector<std::string>;
 
 GTEST_TEST(ArrayDumps, DumpCaseOfASubsonicWingBodyCase) {
   // The whole program: the subsonic pass dumps after its static methods.
-  const auto recs = testing_deck::run_deck(testing_deck::deck_text("examples/partial-output.inp"), "dumpcase");
+  const auto recs =
+      testing_deck::run_deck(testing_deck::deck_text("examples/wing-body-with-partial-output.inp"), "dumpcase");
   ASSERT_FALSE(recs.empty());
   EXPECT_EQ(dump_sequence(recs), (Seq{"A", "B", "BD", "C", "D", "FACT", "STB", "WB", "INPUT", "FLC", "OPTI",
                                       "SYNA", "BDIN", "WGIN", "IOM", "BODY", "WING", "BW"}));

@@ -223,7 +223,8 @@ GTEST_TEST(AuxiliaryPages, TwoPanelRowsAndTheirTotalSweep) {
 
 GTEST_TEST(AuxiliaryPages, WingBodyWithoutTailAgainstThePlotFile) {
   // The example deck of the partial output: a wing-body with PART, DUMP CASE and PLOT.
-  const auto f = testing_deck::run_deck_files(testing_deck::deck_text("examples/partial-output.inp"), "aux_wb");
+  const auto f =
+      testing_deck::run_deck_files(testing_deck::deck_text("examples/wing-body-with-partial-output.inp"), "aux_wb");
   const Lines& recs = f.listing;
   ASSERT_FALSE(recs.empty());
   EXPECT_EQ(count_text(recs, "CONFIGURATION AUXILIARY AND PARTIAL OUTPUT"), 2);
@@ -337,9 +338,11 @@ GTEST_TEST(AuxiliaryPages, PageTwoOfASupersonicWingBodyTail) {
 }
 
 GTEST_TEST(AuxiliaryPages, RowsPerRegimeAndThePagesOfEachConfiguration) {
-  // With HYPERS at a subsonic condition the subsonic and the supersonic rows print.
+  // With HYPERS at a subsonic condition the subsonic and the supersonic rows
+  // print; a dimension system the case did not name prints in feet.
   fresh_case();
   State& s = st();
+  s.caseid.seti(caseid::DIMSYS, 0);
   s.flolog.seti(flolog::LBODY, 1);
   s.flolog.seti(flolog::HYPERS, 1);
   s.bdata.set(bdata::SWETB, 120.0f);

@@ -250,6 +250,8 @@ GTEST_TEST(PlotFiles, ConditionArraysRunSetsAndDeviceSet) {
   const auto& p14 = s.units.records(kPlot14);
   ASSERT_EQ(p14.size(), 2u * (3u + 3u + 1u));
   EXPECT_EQ(p14[0], "RUN  42  3  F WING ALONE");
+  // XCG from the body's first station (10 + 0.5), then ZCG and ALIW (not given).
+  EXPECT_EQ(p14[2], " 150.00000   6.50000  24.00000  10.50000  -0.25000   0.00000");
   EXPECT_EQ(p14[5].substr(0, 20), "   4.00000   0.25000");
   EXPECT_EQ(p14[7], "RUN  43  3  F BODY-WING");
   EXPECT_EQ(s.option.ival(option::NPLOT), 43);
