@@ -51,5 +51,70 @@ GTEST_TEST(SupersonicPages, SharpDeltaWingAlonePage) {
   }
 }
 
+
+// A supersonic body-wing-tail deck's wing-body-horizontal tail page with its
+// downwash table, line by line against its pin (the sideslip columns, which
+// the lateral methods fill, cut off), and against the force identity, the
+// downwash record and the valid-angle count: the tail flow turns subsonic at
+// 16 degrees (a detached shock under the wing), so six rows print and the
+// note names the last angle computed.
+GTEST_TEST(SupersonicPages, WingBodyTailPageWithItsDownwashTable) {
+  std::ifstream in(source("tests/data/supersonic_wbh.inp"));
+  std::stringstream deck;
+  deck << in.rdbuf();
+  const auto listing = run_deck(deck.str(), "supersonic_wbh");
+  const auto page = page_of(listing, "WING-BODY-HORIZONTAL TAIL CONFIGURATION");
+  const auto pin = lines_of(source("tests/data/supersonic_wbh_page.txt"));
+  ASSERT_FALSE(page.empty());
+  auto cut = [](const std::string& l) {
+    return l.size() > 88 && l.find("NDM ") != std::string::npos && l[0] == ' ' ? l.substr(0, 88) : l;
+  };
+  for (std::size_t k = 0; k < std::max(page.size(), pin.size()); ++k)
+    EXPECT_EQ(k < page.size() ? cut(page[k]) : "<none>", k < pin.size() ? cut(pin[k]) : "<none>")
+        << "record " << k + 1;
+
+  struct Row { float a, cd, cl, cm, cn, ca; };
+  std::vector<Row> rows;
+  struct Dw { float a, q, eps, deda; };
+  std::vector<Dw> dws;
+  bool table = false;
+  for (const std::string& l : page) {
+    if (l.find("Q/QINF") != std::string::npos) table = true;
+    std::istringstream f(l);
+    if (table) {
+      Dw d;
+      if (f >> d.a >> d.q >> d.eps >> d.deda) dws.push_back(d);
+      continue;
+    }
+    Row r;
+    if (l.size() > 40 && l[0] == ' ' && (f >> r.a >> r.cd >> r.cl >> r.cm >> r.cn >> r.ca)) rows.push_back(r);
+  }
+  ASSERT_EQ(rows.size(), 6u);
+  ASSERT_EQ(dws.size(), 6u);
+  for (const Row& r : rows) {
+    const float a = r.a * 0.01745329f;
+    EXPECT_NEAR(r.cn, r.cl * std::cos(a) + r.cd * std::sin(a), 0.0015f) << r.a;
+    EXPECT_NEAR(r.ca, r.cd * std::cos(a) - r.cl * std::sin(a), 0.0015f) << r.a;
+  }
+  // The downwash table: EPSLON rises with the angle, its slope is positive
+  // and falls, and Q/QINF dips inside the wing's wake (8 and 12 degrees).
+  for (std::size_t k = 1; k < dws.size(); ++k) {
+    EXPECT_GT(dws[k].eps, dws[k - 1].eps) << k;
+    EXPECT_LT(dws[k].deda, dws[k - 1].deda) << k;
+    EXPECT_NEAR((dws[k].eps - dws[k - 1].eps) / (dws[k].a - dws[k - 1].a),
+                (dws[k].deda + dws[k - 1].deda) / 2.0f, 0.03f)
+        << k;
+  }
+  EXPECT_LT(dws[4].q, 0.95f);
+  EXPECT_FLOAT_EQ(dws[0].q, 1.0f);
+  // The note after the page: the range ends at the sixth angle.
+  std::size_t end = 0;
+  while (end < listing.size() && listing[end].find("WING-BODY-HORIZONTAL TAIL CONFIGURATION") == std::string::npos)
+    ++end;
+  while (end < listing.size() && listing[end] != page.back()) ++end;
+  ASSERT_LT(end + 1, listing.size());
+  EXPECT_EQ(listing[end + 1], "0ANALYSIS TERMINATED AT ALPHA= 12.0 BECAUSE LEADING EDGE SHOCK IS DETACHED.");
+}
+
 }  // namespace
 }  // namespace veldor

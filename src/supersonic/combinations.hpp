@@ -14,11 +14,6 @@
 
 namespace veldor::supersonic {
 
-// Angles of attack in use (OVERLY word 3, within 0 to 20).
-int angles_in_use();
-// MACH of the current Mach index.
-float mach_now();
-
 // Integral of the n equally spaced values y[0..n-1] at spacing h: Boole's
 // rule over groups of five points, the points left over by the trapezoid
 // rule (two), Simpson's rule (three) or the three-eighths rule (four).

@@ -13,6 +13,7 @@
 #include "geometry/geometry.hpp"
 #include "lookup/lookup.hpp"
 #include "supersonic/combinations.hpp"
+#include "supersonic/surface.hpp"
 #include "supersonic/downwash_charts.hpp"
 
 namespace veldor::supersonic {
@@ -146,14 +147,14 @@ void SDWASH(int imach, int leps) {
   Idwash& id = s.idwash;
   INFTGM();
   const View<lay::SurfA> g = s.wingd.sub(surf::A);
-  const float mach = mach_now(), beta = std::sqrt(mach * mach - 1.0f);
+  const float mach = current_mach(), beta = std::sqrt(mach * mach - 1.0f);
   dw.seti(supdw::NDWROW, -1);
   dw.set(supdw::MACH, mach);
   dw.set(supdw::BETA, beta);
 
   // 2. An inboard edge swept behind the Mach line leaves the charts.
   const bool sub = g.angle(surf::SWLEI).tan() / beta > 1.0f || g.angle(surf::SWTEI).tan() / beta > 1.0f;
-  int n = angles_in_use();
+  int n = angle_count();
   const float aliw = s.syntss.r(syntss::ALIW);
   for (int i = 0; i < n; ++i) {
     dw.set(supdw::ALW + i, s.flgtcd.r(flgtcd::ALSCHD + i) + (is_marker(aliw) ? 0.0f : aliw));
@@ -207,7 +208,7 @@ void SDWASH(int imach, int leps) {
 
   // 7. The downwash slope from the downwash angles.
   if (sub || leps == 1) {
-    n = angles_in_use();
+    n = angle_count();
     const auto nn = static_cast<std::size_t>(n);
     const Reals alw(&dw[supdw::ALW], nn), eps(&id[idwash::EPSLON], nn);
     for (int i = 0; i < n; ++i)

@@ -33,7 +33,9 @@ Friction skin_friction(float rn, float c, float mach, float rougfc, std::string_
   const float intercept = TBFUNX(mc, fig_4_1_5_1_27, routine).y;
   f.rcut = std::pow(10.0f, intercept) * std::pow(lk, 1.0482f);
   f.re = std::min(rn * c, f.rcut);
-  f.cf = FIG26(f.re, mc);
+  // A panel without chord (the inboard panel of a pointed break) has no
+  // skin friction.
+  f.cf = f.re > 0.0f ? FIG26(f.re, mc) : 0.0f;
   return f;
 }
 

@@ -9,6 +9,7 @@
 #include "subsonic/combos.hpp"
 #include "subsonic/subsonic.hpp"
 #include "supersonic/combinations.hpp"
+#include "supersonic/surface.hpp"
 #include "supersonic/methods.hpp"
 
 namespace veldor::supersonic {
@@ -21,7 +22,7 @@ float panel_drag(View<lay::SurfA> g, CView<lay::SurfI> in, float mach, const cha
   const float rn = s.wingd.r(surf::RNCUR);  // the condition's copy serves both panels
   const float beta = std::sqrt(mach * mach - 1.0f);
   auto cf = [&](float c) {
-    if (!(rougfc > 0.0f)) return FIG26(rn * c, std::fmin(mach, 3.0f));
+    if (!(rougfc > 0.0f)) return rn * c > 0.0f ? FIG26(rn * c, std::fmin(mach, 3.0f)) : 0.0f;
     return skin_friction(rn, c, mach, rougfc, routine).cf;
   };
 
@@ -64,7 +65,7 @@ void vertical_panel(View<lay::SurfA> g, CView<lay::SurfI> in, Wd<lay::Wbhcal> wo
   const float cd0 = panel_drag(g, in, mach, routine);
   s.wbhcal.set(word, cd0);
   if (!in.is_text(surfi::TYPE, "STRA")) return;
-  const int n = angles_in_use();
+  const int n = angle_count();
   for (int i = 0; i < n; ++i) {
     const float a = s.flgtcd.r(flgtcd::ALSCHD + i) / RAD;
     const float cd = s.ibwv.r(iom::CD + i);
@@ -86,7 +87,9 @@ void zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> c
   if (!(d > 0.0f) || !(db > 0.0f) || is_marker(db)) return;
   const float tle = g.angle(surf::SWLE).tan();
   const float x1 = (xs + tle * d / 2.0f) / d;
-  const float x2 = s.bdata.r(bdata::BODLEN) / d -
+  // The body length of this pass's body (the subsonic body's word is not
+  // set in a supersonic case, or is left from another condition).
+  const float x2 = s.supbod.r(supbod::BODL) / d -
                    (g.angle(surf::SWTEI).tan() * d / 2.0f + xs + in.r(surfi::CHRDR)) / d;
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
   float re = s.flgtcd.r(flgtcd::RNNUB + (im - 1)) * g.r(surf::MACTHE);
@@ -95,7 +98,7 @@ void zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> c
   // wing-body moment gives it.
   WBCM0(g.r(surf::ARTHEO), tle, in.r(surfi::TOVC), x1, x2, g.r(surf::TAPTHE), in.r(surfi::LERI),
         in.r(surfi::TWISTA) / RAD, in.r(surfi::YCM), in.r(surfi::CLD), re, s.flgtcd.r(flgtcd::TR),
-        zs / (2.0f * db), 0.0f, 0.0f, db / (2.0f * sspn), mach_now(), cm0);
+        zs / (2.0f * db), 0.0f, 0.0f, db / (2.0f * sspn), current_mach(), cm0);
   comb.set(iom::CM, cm0);
 }
 

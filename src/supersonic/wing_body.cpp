@@ -15,6 +15,7 @@
 #include "subsonic/combos.hpp"
 #include "subsonic/subsonic.hpp"
 #include "supersonic/combinations.hpp"
+#include "supersonic/surface.hpp"
 
 namespace veldor::supersonic {
 namespace {
@@ -128,8 +129,8 @@ float body_end() {
 
 void combination(const Side& c) {
   State& s = st();
-  const int n = angles_in_use();
-  const float mach = mach_now(), beta = std::sqrt(mach * mach - 1.0f);
+  const int n = angle_count();
+  const float mach = current_mach(), beta = std::sqrt(mach * mach - 1.0f);
   const float cbarr = s.option.r(option::CBARR), zcg = s.syntss.r(syntss::ZCG);
   const float sspn = c.in.r(surfi::SSPN), sspne = c.in.r(surfi::SSPNE);
   const float d = 2.0f * (sspn - sspne), ratio = d / (2.0f * sspn);

@@ -14,6 +14,7 @@
 #include "subsonic/combos.hpp"
 #include "subsonic/subsonic.hpp"
 #include "supersonic/combinations.hpp"
+#include "supersonic/surface.hpp"
 
 namespace veldor::supersonic {
 namespace {
@@ -46,24 +47,6 @@ constexpr XChart3<9, 5, 3> fig_80{"4.4.1-80", kRoutine, {0, 1, 2, 3, 4, 5, 6, 7,
       {0.785, 0.83, 0.87, 0.9, 0.92, 0.935, 0.94, 0.94, 0.935}}},
     {0, 1}, {0, 1}, {0, 1}};
 
-// While it lives, an exactly zero inboard leading-edge tangent of the tail
-// stands at 1.0E-5; it is put back to 0 on every exit.
-class TailSweep {
- public:
-  explicit TailSweep(View<lay::SurfA> g) : a_(g.angle(surf::SWLEI)), set_(a_.tan() == 0.0f) {
-    if (set_) a_.set_tan(1.0e-5f);
-  }
-  ~TailSweep() {
-    if (set_) a_.set_tan(0.0f);
-  }
-  TailSweep(const TailSweep&) = delete;
-  TailSweep& operator=(const TailSweep&) = delete;
-
- private:
-  AngleView a_;
-  bool set_;
-};
-
 float or_zero(float v) { return is_marker(v) ? 0.0f : v; }
 
 }  // namespace
@@ -86,17 +69,17 @@ void SUPWBT(int ldeda, int lq) {
 
   // 1. The tip-vortex form and the angles with a wing-body or tail lift.
   const bool wv = s.wingi.r(surfi::DWASH) > 2.5f;
-  const int n = angles_in_use();
+  const int n = angle_count();
   int nb = n, nv = n;
   for (int i = 0; i < n; ++i)
     if (s.iht.r(iom::CL + i) == UNUSED && s.ibw.r(iom::CL + i) == UNUSED) nv = i;
 
-  // 2. The tail's zero sweep stand-in.
-  const TailSweep sweep(gh);
+  // 2. The tail's zero sweep stand-in, put back on every exit.
+  const ZeroSweep sweep(gh);
 
   // 3. The valid downwash angles, unless the downwash slope and the dynamic
   // pressure are both measured (then the tail flow has the free-stream Mach).
-  const float mach = mach_now(), beta = std::sqrt(mach * mach - 1.0f);
+  const float mach = current_mach(), beta = std::sqrt(mach * mach - 1.0f);
   if (ldeda == 1 && lq == 1) {
     for (int i = 0; i < nb; ++i) s.supdw.set(supdw::MTAIL + i, mach);
   } else {
