@@ -376,3 +376,41 @@ GTEST_TEST(SupersonicWingBodyTail, EdgeCases) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// Measured downwash angles (EPSLON of an EXPR namelist, in IDWASH when the
+// step runs) skip the charts; they drive the wake geometry, and the slope
+// comes from them, a straight line of slope 0.05 per degree, also when the
+// tail flow turns subsonic at a later angle (the wing's edges ahead of
+// the Mach lines, whose charts would otherwise have given it).
+GTEST_TEST(SupersonicDownwash, MeasuredDownwashAngles) {
+  Deck d;
+  d.vt.clear();
+  DeckRun run(d);
+  ASSERT_TRUE(run.ok());
+  State& s = st();
+  const float given[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.9f, 1.1f, 1.3f};
+  s.supdw.fill_all(UNUSED);
+  for (int i = 0; i < 7; ++i) s.idwash.set(idwash::EPSLON + i, given[i]);
+  s.overly.seti(overly::NALPHI, 7);
+  supersonic::SDWASH(1, 1);
+  EXPECT_EQ(s.supdw.r(supdw::XROOT), UNUSED);
+  EXPECT_EQ(s.supdw.r(supdw::DVROOT), UNUSED);
+  EXPECT_EQ(s.supdw.r(supdw::DEDAM), UNUSED);
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(s.idwash.r(idwash::EPSLON + i), given[i]) << i;
+  const int valid = s.supdw.ival(supdw::NDWROW);
+  EXPECT_GE(valid, 4);
+  EXPECT_LT(valid, 7);
+  EXPECT_EQ(s.overly.ival(overly::NALPHI), 7);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(s.idwash.r(idwash::DEODA + i), 0.05f, 1e-5f) << i;
+  // The tail's height above the wake from the measured angle.
+  const float eps = 0.6f, alw = s.supdw.r(supdw::ALW + 2);
+  const float theta = s.wingd.r(surf::ANGWHT) + (eps - alw) / kRad;
+  const float xc = s.wingd.r(surf::XWHT) * std::cos(theta) / (s.wingd.r(surf::MACEXP) * std::cos(s.wingd.r(surf::ANGWHT)));
+  EXPECT_NEAR(s.supdw.r(supdw::ZWAKE + 2), xc * std::tan(theta), 1e-5f);
+}
+
+}  // namespace
+}  // namespace veldor

@@ -51,23 +51,23 @@ GTEST_TEST(SupersonicPages, SharpDeltaWingAlonePage) {
   }
 }
 
-
 // A supersonic body-wing-tail deck's wing-body-horizontal tail page with its
 // downwash table, line by line against its pin (the sideslip columns, which
 // the lateral methods fill, cut off), and against the force identity, the
 // downwash record and the valid-angle count: the tail flow turns subsonic at
 // 16 degrees (a detached shock under the wing), so six rows print and the
-// note names the last angle computed.
+// note that ends the page names the last angle computed.
 GTEST_TEST(SupersonicPages, WingBodyTailPageWithItsDownwashTable) {
-  std::ifstream in(source("tests/data/supersonic_wbh.inp"));
-  std::stringstream deck;
-  deck << in.rdbuf();
-  const auto listing = run_deck(deck.str(), "supersonic_wbh");
+  using namespace testing_deck;
+  const auto listing = run_deck(deck_text("tests/data/supersonic_wbh.inp"), "supersonic_wbh");
   const auto page = page_of(listing, "WING-BODY-HORIZONTAL TAIL CONFIGURATION");
-  const auto pin = lines_of(source("tests/data/supersonic_wbh_page.txt"));
+  const auto pin = lines_of(source_file("tests/data/supersonic_wbh_page.txt"));
   ASSERT_FALSE(page.empty());
+  // An angle row of the static table, up to its sideslip columns.
   auto cut = [](const std::string& l) {
-    return l.size() > 88 && l.find("NDM ") != std::string::npos && l[0] == ' ' ? l.substr(0, 88) : l;
+    std::istringstream f(l);
+    float a = 0.0f;
+    return l.size() > 88 && l[0] == ' ' && (f >> a) ? l.substr(0, 88) : l;
   };
   for (std::size_t k = 0; k < std::max(page.size(), pin.size()); ++k)
     EXPECT_EQ(k < page.size() ? cut(page[k]) : "<none>", k < pin.size() ? cut(pin[k]) : "<none>")
@@ -107,13 +107,8 @@ GTEST_TEST(SupersonicPages, WingBodyTailPageWithItsDownwashTable) {
   }
   EXPECT_LT(dws[4].q, 0.95f);
   EXPECT_FLOAT_EQ(dws[0].q, 1.0f);
-  // The note after the page: the range ends at the sixth angle.
-  std::size_t end = 0;
-  while (end < listing.size() && listing[end].find("WING-BODY-HORIZONTAL TAIL CONFIGURATION") == std::string::npos)
-    ++end;
-  while (end < listing.size() && listing[end] != page.back()) ++end;
-  ASSERT_LT(end + 1, listing.size());
-  EXPECT_EQ(listing[end + 1], "0ANALYSIS TERMINATED AT ALPHA= 12.0 BECAUSE LEADING EDGE SHOCK IS DETACHED.");
+  // The note that ends the page: the range ends at the sixth angle.
+  EXPECT_EQ(page.back(), "0ANALYSIS TERMINATED AT ALPHA= 12.0 BECAUSE LEADING EDGE SHOCK IS DETACHED.");
 }
 
 }  // namespace

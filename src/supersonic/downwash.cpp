@@ -167,6 +167,7 @@ void SDWASH(int imach, int leps) {
   const float cbare = g.r(surf::MACEXP), ang = g.r(surf::ANGWHT), xwht = g.r(surf::XWHT);
   const float cd0 = s.supwh.r(supwh::CD0);
   const float c = sref * (is_marker(cd0) ? 0.0f : cd0) / sexp;
+  bool stopped = false;
   for (int i = 0; i < n; ++i) {
     const float al = dw.r(supdw::ALW + i);
     if (leps == 0 && sub)
@@ -196,15 +197,20 @@ void SDWASH(int imach, int leps) {
     dw.set(supdw::MTAIL + i, ml);
     if (ml <= 1.0f) {
       dw.seti(supdw::NDWROW, i);
-      if (!sub) return;
+      stopped = true;
       break;
     }
   }
+  // With the charts the angle count stays and their slopes hold; measured
+  // downwash angles still give their slope.
+  if (stopped && !sub && leps == 0) return;
 
   // 6. The angle count of the rest of the pass.
   const int valid = dw.ival(supdw::NDWROW);
-  if (sub && leps == 0 && valid > 0) s.overly.seti(overly::NALPHI, valid);
-  if (valid == 0) s.overly.seti(overly::NALPHI, 0);
+  if (!(stopped && !sub)) {
+    if (sub && leps == 0 && valid > 0) s.overly.seti(overly::NALPHI, valid);
+    if (valid == 0) s.overly.seti(overly::NALPHI, 0);
+  }
 
   // 7. The downwash slope from the downwash angles.
   if (sub || leps == 1) {
