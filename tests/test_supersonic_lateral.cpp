@@ -243,6 +243,9 @@ GTEST_TEST(SupersonicPanelAreas, FinBetweenTheMachLinesOfWingAndTail) {
       EXPECT_GE(a, 0.0f) << c.what;
       EXPECT_LE(a, se) << c.what;
     }
+    // The tail is given without a body: its body areas are not needed.
+    EXPECT_EQ(s.hti.r(surfi::SHB), UNUSED) << c.what;
+    EXPECT_EQ(s.overly.ival(overly::IPASS), 0) << c.what;
     if (c.overlap) {
       EXPECT_GT(strip_area(xr, 4.0f, zr, xt, 4.0f, zt, tmu, {tail}), want_h + 0.5f) << c.what;
     }
@@ -471,14 +474,15 @@ GTEST_TEST(SupersonicSideslip, MasratFamilies) {
 std::string complete_deck(const std::string& wing_more = "DHDADI=3.0,TYPE=1.0",
                           const std::string& synths = "XCG=18.0,ZCG=0.0,XW=10.0,ZW=-0.5,ALIW=2.0,"
                                                       "XH=28.0,ZH=0.3,ALIH=-1.0,\n   XV=27.0,"
-                                                      "ZV=0.0,XVF=30.0,ZVF=0.0") {
+                                                      "ZV=0.0,XVF=30.0,ZVF=0.0",
+                          bool tail = true) {
   const std::string sec = std::string(kSharp) + "$\n";
+  const std::string ht = tail ? plan("HTPLNF", 1.0f, 3.0f, 4.5f, 3.0f, 45.0f) + " $HTSCHR " + sec : "";
   return deck(2.0f, synths,
               " $BODY NX=5.0,X=0.0,3.0,6.0,30.0,36.0,R=0.0,1.2,1.5,1.5,1.3,\n"
               "   BNOSE=1.0,BLN=6.0,BLA=30.0$\n" +
                   plan("WGPLNF", 2.0f, 8.5f, 10.0f, 8.0f, 45.0f, wing_more) + " $WGSCHR " + sec +
-                  plan("HTPLNF", 1.0f, 3.0f, 4.5f, 3.0f, 45.0f) + " $HTSCHR " + sec +
-                  plan("VTPLNF", 2.0f, 4.5f, 6.0f, 5.0f, 40.0f) + " $VTSCHR " + sec +
+                  ht + plan("VTPLNF", 2.0f, 4.5f, 6.0f, 5.0f, 40.0f) + " $VTSCHR " + sec +
                   plan("VFPLNF", 1.0f, 1.0f, 2.5f, 2.5f, 50.0f) + " $VFSCHR " + sec,
               "SREF=150.0,CBARR=6.0,BLREF=20.0");
 }
@@ -565,6 +569,53 @@ GTEST_TEST(SupersonicSideslip, CombinationsAddUp) {
       EXPECT_EQ(b->r(iom::CYB + i), NOTCMP);
       EXPECT_EQ(b->r(iom::CNB + i), NOTCMP);
     }
+
+  // The Reynolds-number factor 1 + ln(1.0E-6 R) / 4.86 reaches 0 at a body
+  // Reynolds number of 7.7E3; below it (here 3.6E3) it stays 0 rather than
+  // turning the body's yawing moment over. The step can run again on the
+  // same records.
+  State& m = st();
+  const float cyb = m.ibwhv.r(iom::CYB);
+  m.flgtcd.set(flgtcd::RNNUB, 100.0f);
+  M23O27();
+  EXPECT_EQ(w.r(KRL), 0.0f);
+  EXPECT_EQ(m.ibw.r(iom::CNB), 0.0f);
+  EXPECT_FALSE(std::signbit(m.ibw.r(iom::CNB)));
+  EXPECT_EQ(m.ibwhv.r(iom::CYB), cyb);
+}
+
+// A wing that is not straight-tapered: the wing-body side force and yawing
+// moment still form (the wing-body-vertical tail configuration starts from
+// them), the panel adds its side force there and to its own block, and no
+// rolling moment is formed; the complete configuration keeps the
+// wing-body-tail values. Without a horizontal tail the ventral fin's rolling
+// moment joins the wing-body-vertical tail configuration but not its own block.
+GTEST_TEST(SupersonicSideslip, CompositeWingAndFinWithoutTail) {
+  {
+    Condition run({complete_deck("SSPNOP=5.0,CHRDBP=4.0,SAVSO=30.0,TYPE=2.0")});
+    ASSERT_TRUE(run.ok());
+    const State& s = st();
+    EXPECT_FALSE(is_marker(s.ibw.r(iom::CYB)));
+    EXPECT_FALSE(is_marker(s.ibw.r(iom::CNB)));
+    const float y0 = s.sbeta.r(sbeta::SLA + sbeta::sla::Y0), y0f = s.sbeta.r(sbeta::SLAH + sbeta::sla::Y0);
+    EXPECT_EQ(s.ivt.r(iom::CYB), y0);
+    EXPECT_NEAR(s.ibwv.r(iom::CYB), s.ibw.r(iom::CYB) + y0 + y0f, 1e-7f);
+    EXPECT_EQ(s.ibwhv.r(iom::CYB), s.ibwh.r(iom::CYB));
+    for (const Block* b : {&s.ivt, &s.ivf, &s.ibw, &s.ibwv, &s.ibwhv}) EXPECT_EQ(b->r(iom::CLB), UNUSED);
+  }
+  Condition run({complete_deck("DHDADI=3.0,TYPE=1.0",
+                               "XCG=18.0,ZCG=0.0,XW=10.0,ZW=-0.5,ALIW=2.0,XV=27.0,ZV=0.0,XVF=30.0,"
+                               "ZVF=0.0",
+                               false)});
+  ASSERT_TRUE(run.ok());
+  const State& s = st();
+  ASSERT_EQ(s.flolog.ival(flolog::LHT), 0);
+  const CView<lay::SbetaSla> h = s.sbeta.sub(sbeta::SLAH);
+  EXPECT_EQ(s.ivf.r(iom::CLB), UNUSED);
+  EXPECT_NEAR(s.ivf.r(iom::CYB), h.r(sbeta::sla::Y0), 1e-9f);
+  EXPECT_NEAR(s.ibwv.r(iom::CLB),
+              s.ibw.r(iom::CLB) + s.ivt.r(iom::CLB) + h.r(sbeta::sla::Y0) * h.r(sbeta::sla::ZARM) / 20.0f,
+              1e-8f);
 }
 
 // Surfaces and panels given at their theoretical root (no root offset): the
@@ -599,6 +650,12 @@ GTEST_TEST(SupersonicSideslip, ZeroRootOffsets) {
     EXPECT_NEAR(w.r(sbeta::sla::FW), c.family, 1e-6f) << c.what;
     EXPECT_EQ(w.r(sbeta::sla::DCYH), 0.0f) << c.what;
     EXPECT_EQ(s.overly.ival(overly::IHTOFF), c.zh != 0.0f ? 1 : 0) << c.what;
+    // The complete configuration's page carries the note of a tail off the body.
+    const auto listing = run.listing();
+    const bool note = std::any_of(listing.begin(), listing.end(), [](const std::string& l) {
+      return l.find("THE HORIZONTAL TAIL LIES OFF THE BODY") != std::string::npos;
+    });
+    EXPECT_EQ(note, c.zh != 0.0f) << c.what;
     for (const Block* b : {&s.ivt, &s.ibw, &s.ibwh, &s.ibwv, &s.ibwhv, &s.ibv})
       for (auto q : {iom::CYB, iom::CNB, iom::CLB}) {
         EXPECT_TRUE(std::isfinite(b->r(q))) << c.what;

@@ -170,7 +170,7 @@ void with_body(const Surface& f, float g, float k, bool straight, int n) {
   const float blref = s.option.r(option::BLREF), sref = s.option.r(option::SREF);
   f.comb.set(iom::CNB, is_marker(blref) ? NOTAPL
                                         : -lb * sbs * sb.r(sbeta::sla::KRL) * sb.r(sbeta::sla::KN) /
-                                              (blref * sref));
+                                                  (blref * sref) + 0.0f);
   if (!straight) return;
   const float a = f.g.r(surf::ARTHEO), sspn = f.in.r(surfi::SSPN);
   sb.set(sbeta::sla::ZINC, z + f.in.r(surfi::CHRDR) * std::sin(inc) / 4.0f);
