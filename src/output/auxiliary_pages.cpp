@@ -434,6 +434,7 @@ void AUXOUT() {
       s.level2.ival(level2::IFLAG2) != 0) {
     page_head(code);
     PRNSEC(code);
+    page_guard_warning();
   }
   put(kListing, "(1H1)");
 }
