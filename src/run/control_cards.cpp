@@ -9,23 +9,8 @@ bool blank_from(const Card& card, int col) { return SKIPBL(card, col) > kCardCol
 }  // namespace
 
 Control classify_control(const Card& card) {
-  if (NMTEST(card, 1, "NEXT CASE")) return Control::NextCase;
-  if (NMTEST(card, 1, "DUMP ALL") && blank_from(card, 9)) return Control::DumpAll;
-  if (NMTEST(card, 1, "DUMP CASE") && blank_from(card, 10)) return Control::DumpCase;
-  if (NMTEST(card, 1, "DUMP ")) return Control::DumpNames;
-  if (NMTEST(card, 1, "SAVE")) return Control::Save;
-  if (NMTEST(card, 1, "CASEID")) return Control::Caseid;
-  if (NMTEST(card, 1, "TRIM")) return Control::Trim;
-  if (NMTEST(card, 1, "DAMP")) return Control::Damp;
-  if (NMTEST(card, 1, "PART")) return Control::Part;
-  if (NMTEST(card, 1, "PRINT EXTRAP")) return Control::PrintExtrap;
-  if (NMTEST(card, 1, "BUILD")) return Control::Build;
-  if (NMTEST(card, 1, "NACA")) return Control::Naca;
-  if (NMTEST(card, 1, "DERIV DEG")) return Control::DerivDeg;
-  if (NMTEST(card, 1, "DERIV RAD")) return Control::DerivRad;
-  if (NMTEST(card, 1, "DIM")) return Control::Dim;
-  if (NMTEST(card, 1, "NAMELIST")) return Control::Namelist;
-  if (NMTEST(card, 1, "PLOT")) return Control::Plot;
+  for (const ControlCard& c : kControlCards)
+    if (NMTEST(card, 1, c.keyword) && (c.blank_from == 0 || blank_from(card, c.blank_from))) return c.kind;
   return Control::Unknown;
 }
 

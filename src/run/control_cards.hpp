@@ -15,8 +15,28 @@ enum class Control {
   Naca, DerivDeg, DerivRad, Dim, Namelist, Plot, Unknown,
 };
 
-// The keyword of a card whose column 1 is not blank, in the order the case
-// builder tests them (columns compared from column 1).
+// The control cards in the order the case builder tests them: the keyword,
+// compared from column 1, and for a card that must be blank after it the
+// first column that must be blank (0: the rest of the card is free).
+struct ControlCard {
+  std::string_view keyword;
+  Control kind;
+  int blank_from;
+};
+inline constexpr ControlCard kControlCards[] = {
+    {"NEXT CASE", Control::NextCase, 0}, {"DUMP ALL", Control::DumpAll, 9},
+    {"DUMP CASE", Control::DumpCase, 10}, {"DUMP ", Control::DumpNames, 0},
+    {"SAVE", Control::Save, 0},           {"CASEID", Control::Caseid, 0},
+    {"TRIM", Control::Trim, 0},           {"DAMP", Control::Damp, 0},
+    {"PART", Control::Part, 0},           {"PRINT EXTRAP", Control::PrintExtrap, 0},
+    {"BUILD", Control::Build, 0},         {"NACA", Control::Naca, 0},
+    {"DERIV DEG", Control::DerivDeg, 0},  {"DERIV RAD", Control::DerivRad, 0},
+    {"DIM", Control::Dim, 0},             {"NAMELIST", Control::Namelist, 0},
+    {"PLOT", Control::Plot, 0},
+};
+
+// The keyword of a card whose column 1 is not blank: the first card of the
+// table that it matches.
 Control classify_control(const Card& card);
 // The dimension system of a DIM card: 1 FT, 2 IN, 3 M, 4 CM, 0 any other unit.
 int dim_unit(const Card& card);

@@ -11,6 +11,7 @@
 #include "blocks/state.hpp"
 #include "output/io.hpp"
 #include "run/checks.hpp"
+#include "run/name_tables.hpp"
 
 namespace veldor {
 
@@ -210,6 +211,41 @@ constexpr std::array<char, 8> kUnitChars = {'F', 'T', 'I', 'N', 'M', ' ', 'C', '
 void shift(WordSpan w, std::size_t i, float x1) { w.set(i, w.r(i) - x1); }
 
 }  // namespace
+
+namespace {
+
+// The class letter of a word in one record's table: a range that is always
+// converted, or converted when the namelist that owns the shared words is given.
+template <std::size_t M>
+char class_in(const std::array<Range, M>& table, std::size_t word, When when) {
+  static constexpr char kLetters[] = "LAGSPTFRKU";
+  for (const Range& r : table)
+    if (word >= r.first && word <= r.last && (r.when == When::Always || r.when == when))
+      return kLetters[static_cast<std::size_t>(r.unit)];
+  return 0;
+}
+
+}  // namespace
+
+char conversion_class(Rec rec, std::size_t word, int kind) {
+  const When when = kind == nlkind::SYMFLP || kind == nlkind::CONTAB ? When::Symflp
+                    : kind == nlkind::ASYFLP                          ? When::Asyflp
+                    : kind == nlkind::TRNJET                          ? When::Trnjet
+                    : kind == nlkind::HYPEFF                          ? When::Hypeff
+                                                                      : When::Always;
+  switch (rec) {
+    case Rec::FLGTCD: return class_in(kFlgtcd, word, when);
+    case Rec::OPTION: return class_in(kOption, word, when);
+    case Rec::SYNTSS: return class_in(kSyntss, word, when);
+    case Rec::BODYI: return class_in(kBodyi, word, when);
+    case Rec::WINGI: return class_in(kWingi, word, when);
+    case Rec::HTI: return class_in(kHti, word, when);
+    case Rec::VTI: return class_in(kVti, word, when);
+    case Rec::POWER: return class_in(kPower, word, when);
+    case Rec::FLAPIN: return class_in(kFlapin, word, when);
+    default: return 0;
+  }
+}
 
 void CONV(int dim, float scale) {
   State& s = st();

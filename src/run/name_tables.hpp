@@ -52,6 +52,13 @@ constexpr std::size_t rec_size(Rec r) {
 // The words of a record in the current run state.
 WordSpan rec_words(Rec r);
 
+// The unit class in which CONV converts word `word` of an input record when
+// it was read by the namelist of kind `kind` (several namelists share the
+// device words): L length, A area (both scaled), G length or speed, S area,
+// P pressure, T temperature, F force, R Reynolds number per length, K per
+// length, U roughness height; 0 for a word that is not converted.
+char conversion_class(Rec rec, std::size_t word, int kind);
+
 struct NlVar {
   std::string_view name;
   Rec rec;
