@@ -222,9 +222,7 @@ GTEST_TEST(SupersonicWingBodyTail, BuildUpFromTheRecords) {
   const int nb = s.supdw.ival(supdw::NDWROW);
   ASSERT_EQ(nb, 6);
   const float ksum = w.r(wbhcal::stp::KHBCLA) + w.r(wbhcal::stp::KBHCLA);
-  const float k = w.r(wbhcal::stp::KHB) + w.r(wbhcal::stp::KBH);
-  const float clah = s.iht.r(iom::CLA), ih = -1.0f * clah;
-  const float ki = (w.r(wbhcal::stp::KIBH) + w.r(wbhcal::stp::KIHB)) * ih;
+  const float clah = s.iht.r(iom::CLA);
   EXPECT_FLOAT_EQ(w.r(wbhcal::stp::KHBCLA), w.r(wbhcal::stp::KHB) * clah);
   for (int i = 0; i < nb; ++i) {
     const float q = s.idwash.r(idwash::QOQINF + i), deda = s.idwash.r(idwash::DEODA + i);
@@ -247,8 +245,6 @@ GTEST_TEST(SupersonicWingBodyTail, BuildUpFromTheRecords) {
       EXPECT_NEAR(b->r(iom::CN + i), b->r(iom::CL + i) * std::cos(a) + b->r(iom::CD + i) * std::sin(a), 1e-6f);
       EXPECT_NEAR(b->r(iom::CA + i), b->r(iom::CD + i) * std::cos(a) - b->r(iom::CL + i) * std::sin(a), 1e-6f);
     }
-    (void)k;
-    (void)ki;
   }
   EXPECT_FLOAT_EQ(w.r(wbhcal::stp::CD0WBT),
                   s.supwh.sub(supwh::TAIL).r(supwh::CD0) + s.supwbb.sub(supwbb::WB).r(supwbb::CD0));

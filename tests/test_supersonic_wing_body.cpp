@@ -141,7 +141,7 @@ GTEST_TEST(SupersonicWingBody, BodyTailVortexAboutTheCarryOverCentre) {
                        kbw * cns * arm_c + kibw * inc * arm_c;
     EXPECT_NEAR(s.ibh.r(iom::CM + i) - rest, v * arm_c, 2e-6f) << i;
   }
-  EXPECT_FLOAT_EQ(s.supwbb.r(supwbb::BT.at + supwbb::CD0.i),
+  EXPECT_FLOAT_EQ(w.r(supwbb::CD0),
                   s.supbod.r(supbod::CD0) + s.supwh.sub(supwh::TAIL).r(supwh::CD0));
 }
 
