@@ -74,6 +74,48 @@ inline Surface device_surface() {
               : Surface{false, s.wingi.part<lay::SurfI>(), s.wingd.view(), s.iwing.r(iom::CLA)};
 }
 
+// The local chord of the planform at a span station eta (a fraction of the
+// theoretical semi-span from the centre line): linear from the root chord on
+// the inboard panel and from the chord at the span break on the outboard
+// panel.
+struct Planform {
+  float sspn = 0.0f, ybreak = 0.0f, chrdr = 0.0f, chrdbp = 0.0f, gin = 0.0f, gout = 0.0f;
+  bool two = false;
+  float chord(float eta) const {
+    const float y = eta * sspn;
+    if (two && y > ybreak) return chrdbp + (y - ybreak) * gout;
+    return chrdr + y * gin;
+  }
+  // A span station (from the centre line) on the outboard panel.
+  bool outboard(float y) const { return two && ybreak <= y; }
+};
+inline Planform planform(CView<lay::SurfI> in, CView<lay::Surf> g) {
+  Planform pf;
+  pf.sspn = in.r(surfi::SSPN);
+  const float sspnop = in.r(surfi::SSPNOP);
+  pf.two = given(sspnop) && sspnop > 0.0f && sspnop < pf.sspn;
+  pf.ybreak = pf.two ? pf.sspn - sspnop : pf.sspn;
+  pf.chrdr = in.r(surfi::CHRDR);
+  pf.chrdbp = in.r(surfi::CHRDBP);
+  pf.gin = g.angle(surf::SWTEI).tan() - g.angle(surf::SWLEI).tan();
+  pf.gout = g.angle(surf::SWTEO).tan() - g.angle(surf::SWLEO).tan();
+  return pf;
+}
+
+// The lift-curve-slope term of a chord-extending device: the sum over the
+// strips between five stations of strip area (both halves) times the
+// increase of the mean extended-chord ratio, over the reference area; the
+// slope with the device deflected is (1 + term) times the plain slope.
+inline float extended_area_term(const float (&c)[5], const float (&cp)[5], const float (&area)[4],
+                                float sref) {
+  float e = 0.0f;
+  for (int j = 0; j < 4; ++j) {
+    const float mean = 0.5f * (cp[j] / c[j] + cp[j + 1] / c[j + 1]);
+    e += area[j] * (mean - 1.0f) / sref;
+  }
+  return e;
+}
+
 // The flap ends as fractions of the exposed semi-span from the exposed root
 // (the stations of the span-load solution), moved 0.0001 into the flap span
 // where they fall on a fixed station. False when the surface has no exposed

@@ -145,20 +145,6 @@ constexpr Chart1 fig_6_1_1_3_13B2{"6.1.1.3-13B2", "LIFTFP",
     {0, 0.2, 0.3, 0.4, 0.45, 0.55, 0.6, 0.8, 1},
     {0, 0.11, 0.23, 0.4, 0.52, 0.66, 0.7, 0.87, 1}, {0, 0}};
 
-// The local chord of the planform at a span station eta (a fraction of the
-// theoretical semi-span from the centre line): linear from the root chord on
-// the inboard panel and from the chord at the span break on the outboard
-// panel.
-struct Planform {
-  float sspn = 0.0f, ybreak = 0.0f, chrdr = 0.0f, chrdbp = 0.0f, gin = 0.0f, gout = 0.0f;
-  bool two = false;
-  float chord(float eta) const {
-    const float y = eta * sspn;
-    if (two && y > ybreak) return chrdbp + (y - ybreak) * gout;
-    return chrdr + y * gin;
-  }
-};
-
 constexpr int kStations = 5;
 constexpr int kStrips = 4;
 
@@ -212,21 +198,13 @@ void LIFTFP() {
     if (device::delta(k) == 0.0f) fl.set(flapin::DELTA + k, 0.01f);
 
   // Planform and flap span.
-  Planform pf;
-  pf.sspn = in.r(surfi::SSPN);
-  const float sspnop = in.r(surfi::SSPNOP);
-  pf.two = device::given(sspnop) && sspnop > 0.0f && sspnop < pf.sspn;
-  pf.ybreak = pf.two ? pf.sspn - sspnop : pf.sspn;
-  pf.chrdr = in.r(surfi::CHRDR);
-  pf.chrdbp = in.r(surfi::CHRDBP);
-  pf.gin = g.angle(surf::SWTEI).tan() - g.angle(surf::SWLEI).tan();
-  pf.gout = g.angle(surf::SWTEO).tan() - g.angle(surf::SWLEO).tan();
+  const device::Planform pf = device::planform(in, g);
   const float spanfi = fl.r(flapin::SPANFI), spanfo = fl.r(flapin::SPANFO);
   const float chrdfi = fl.r(flapin::CHRDFI), chrdfo = fl.r(flapin::CHRDFO);
   if (!(pf.sspn > 0.0f) || !device::usable(spanfi) || !device::usable(spanfo) ||
       !(spanfo > spanfi) || !device::usable(chrdfi) || !device::usable(chrdfo))
     return;
-  const bool outboard = pf.two && pf.ybreak <= spanfi;
+  const bool outboard = pf.outboard(spanfi);
   const float taper = outboard ? g.r(surf::TAPOUT) : g.r(surf::TAPITH);
   const float t = outboard ? in.r(surfi::TOVCO) : in.r(surfi::TOVC);
   const float aspect = g.r(surf::ARTHEO);
@@ -365,11 +343,7 @@ void LIFTFP() {
       if (dcl_ok && slope_ok) s.iwing.set(dev::DCL + k, dcl_total);
     }
     if (ext) {
-      float e = 0.0f;
-      for (int j = 0; j < kStrips; ++j) {
-        const float mean = 0.5f * (cp[j] / c[j] + cp[j + 1] / c[j + 1]);
-        e += area[j] * (mean - 1.0f) / sref;
-      }
+      const float e = device::extended_area_term(c, cp, area, sref);
       if (device::usable(e) && slope_ok) {
         pw.set(powr::flp::EAREA + k, e);
         s.iwing.set(dev::CLAD + k, cla * (1.0f + e));

@@ -31,14 +31,12 @@ bool transonic() { return flag(flolog::LTRANS); }
 bool larwb() { return flag(flolog::LLARWB); }
 bool ground() { return st().flgtcd.r(flgtcd::NGH) != UNUSED; }
 bool devices() { return flag(flolog::LSYMFL) || flag(flolog::LASYM); }
-// Devices whose methods are not built yet: asymmetric controls, jet flaps and
-// symmetric devices at a supersonic condition.
+// Devices whose methods are not built yet: asymmetric controls and jet flaps.
 bool unbuilt_devices() {
   const State& s = st();
   const float jet = s.flapin.r(flapin::JETFLP);
   const bool jetflap = jet != UNUSED && round_count(jet) > 0;
-  return flag(flolog::LASYM) ||
-         (flag(flolog::LSYMFL) && (jetflap || flag(flolog::LSUPER)));
+  return flag(flolog::LASYM) || (flag(flolog::LSYMFL) && jetflap);
 }
 bool hypersonic_branch() {
   const State& s = st();
@@ -114,7 +112,7 @@ constexpr Row kRows[] = {
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED"},
     {After, [] { return !larwb() && unbuilt_devices(); },
      // until built: jet flaps, asymmetric controls and supersonic flaps
-     "JET FLAPS, ASYFLP CONTROLS AND SUPERSONIC FLAPS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM"},
+     "JET FLAPS AND ASYFLP CONTROLS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM"},
     {After, [] { return larwb() && (devices() || flag(flolog::LTRIM)); },
      "HIGH-LIFT AND CONTROL DEVICES ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return !larwb() && !devices() && flag(flolog::LTRIM) && !(flag(flolog::LHT) && subsonic()); },
