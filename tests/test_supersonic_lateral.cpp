@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "deck_fixture.hpp"
 #include "output/io.hpp"
 #include "supersonic/lateral.hpp"
 #include "supersonic/methods.hpp"
@@ -708,6 +711,58 @@ GTEST_TEST(SupersonicSideslip, FinOnBodyAgainstSlenderBodyTheory) {
   EXPECT_EQ(s.ivt.r(iom::CNB), NOTAPL);
   EXPECT_EQ(s.ibv.r(iom::CNB), NOTAPL);
   EXPECT_EQ(s.ibv.r(iom::CLB), NOTAPL);
+}
+
+// The body-vertical tail page at Mach 2, line by line against its pin
+// (scripts/pin-pages.sh), and against the printed body and vertical-tail
+// pages: its CYB, CNB and CLB the sums of the two; the rectangular tail's
+// yawing and rolling moments its side force times its arms (the exposed
+// centroid 2.5 aft of the root leading edge and 1.5 + 2.5 above the axis,
+// XV - XCG = 11.5, BLREF 30), CLB at every angle, CYB and CNB on the first row.
+GTEST_TEST(SupersonicSideslipPages, BodyVerticalTailPage) {
+  using namespace testing_deck;
+  const auto page = pinned_page("tests/data/supersonic_body_fin.inp", "supersonic_body_fin",
+                                "BODY-VERTICAL TAIL CONFIGURATION",
+                                "tests/data/supersonic_body_fin_page.txt");
+  const auto listing = run_deck(deck_text("tests/data/supersonic_body_fin.inp"), "supersonic_body_fin2");
+  struct Row {
+    float a = 0.0f;
+    std::string cyb, cnb, clb;
+  };
+  auto rows = [](const std::vector<std::string>& pg) {
+    std::vector<Row> out;
+    for (const std::string& l : pg) {
+      std::istringstream in(l);
+      Row r;
+      if (l.size() < 126 || l[0] != ' ' || !(in >> r.a)) continue;
+      r.cyb = l.substr(88, 12);
+      r.cnb = l.substr(101, 12);
+      r.clb = l.substr(114, 12);
+      out.push_back(r);
+    }
+    return out;
+  };
+  const auto bv = rows(page), body = rows(page_of(listing, "VELDOR BODY ALONE CONFIGURATION")),
+             vt = rows(page_of(listing, "  VERTICAL TAIL CONFIGURATION"));
+  ASSERT_EQ(bv.size(), 5u);
+  ASSERT_EQ(body.size(), 5u);
+  ASSERT_EQ(vt.size(), 5u);
+  auto num = [](const std::string& t) { return static_cast<float>(std::atof(t.c_str())); };
+  EXPECT_NEAR(num(bv[0].cyb), num(body[0].cyb) + num(vt[0].cyb), 1.5e-6f);
+  EXPECT_NEAR(num(bv[0].cnb), num(body[0].cnb) + num(vt[0].cnb), 1.5e-6f);
+  const float cy = num(vt[0].cyb);
+  EXPECT_LT(cy, 0.0f);
+  EXPECT_NEAR(num(vt[0].cnb), -14.0f * cy / 30.0f, 1.5e-6f);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const float a = bv[i].a / kRad;
+    EXPECT_NEAR(num(vt[i].clb), cy * (4.0f * std::cos(a) - 14.0f * std::sin(a)) / 30.0f, 1e-6f)
+        << bv[i].a;
+    EXPECT_NEAR(num(bv[i].clb), num(body[i].clb) + num(vt[i].clb), 1e-9f) << bv[i].a;
+    if (i > 0) {
+      EXPECT_EQ(bv[i].cyb, std::string(12, ' ')) << bv[i].a;
+      EXPECT_EQ(bv[i].cnb, std::string(12, ' ')) << bv[i].a;
+    }
+  }
 }
 
 }  // namespace
