@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "lookup_fixture.hpp"
+#include "supersonic/methods.hpp"
 #include "transonic/surface_methods.hpp"
 
 namespace veldor {
@@ -133,6 +134,21 @@ GTEST_TEST_F(TransonicSlope, DeltaWingWithSubsonicLeadingEdge) {
     const double cla = 2 * kPiD / e / 2 / kDegD;
     EXPECT_NEAR(supersonic_cla(in, static_cast<float>(m)), cla, 0.01 * cla) << m;
   }
+}
+
+GTEST_TEST_F(TransonicSlope, LiftSlopeChartIsLinearTheory) {
+  // Chart 4.1.3.2-56A is linear lifting-surface theory: a constant-chord
+  // panel of A tan = 0.25 at beta / tan = 14.286 is, in the Prandtl-Glauert
+  // plane, a rectangle of beta A = 3.57 swept by 4 degrees, whose beta CNA
+  // is within 1 % of the rectangle's 4 (1 - 1 / (2 beta A)).
+  const double ba = 0.25 * 14.286;
+  EXPECT_NEAR(supersonic::lift_slope_chart(14.286f, 0.25f, 1.0f, "4.1.3.2-56A", "T"),
+              4 * (1 - 1 / (2 * ba)), 0.01 * 4 * (1 - 1 / (2 * ba)));
+  // Where the tip leading edge lies ahead of the root trailing edge the
+  // curves start at the slender-wing pi A tan / 2 for every taper.
+  for (float l : {0.0f, 0.2f, 0.5f, 1.0f})
+    EXPECT_NEAR(supersonic::lift_slope_chart(0.0f, 1.0f, l, "4.1.3.2-56A", "T"), kPiD / 2, 5e-4)
+        << l;
 }
 
 GTEST_TEST_F(TransonicSlope, ForceBreakMachNumbers) {

@@ -105,7 +105,9 @@ GTEST_TEST(TransonicSurface, OtherPlanformTypeGetsNoSurfaceValues) {
   State& s = st();
   TRSONI(1);
   for (std::size_t w = 135; w <= 216; ++w)
-    if (w != 138) EXPECT_EQ(s.sbeta.r(w), UNUSED) << "word " << w;
+    if (w != 138) {
+      EXPECT_EQ(s.sbeta.r(w), UNUSED) << "word " << w;
+    }
   EXPECT_FLOAT_EQ(s.sbeta.sub(sbeta::TRA).r(tra::MACH), 0.9f);
   EXPECT_EQ(s.iwing.r(iom::CLA), UNUSED);
 }

@@ -19,8 +19,10 @@
 // (the Kutta condition of a subsonic trailing edge). The lift is 4 q alpha
 // times the span integral of phi at the trailing edge. A supersonic leading
 // edge: two grids, the second of half the box size, extrapolated to zero box
-// size. A subsonic leading edge: the solution oscillates by a few per cent
-// with the box size about its limit; the mean of nine grids.
+// size. A subsonic leading edge: the same, or, where the solution oscillates
+// by a few per cent with the box size about its limit, the mean of nine
+// grids (see chart_value). The closed forms are met within 1 % (check), the
+// published rows within 3 %.
 //
 // Planform (root chord 1, apex at the origin): leading edge x = |y| / r,
 // r = beta / tan of the leading-edge sweep; semi-span s = r P (1 + taper) / 4
@@ -29,15 +31,20 @@
 //
 // Closed forms and limits: the delta (taper 0, P = 4) 2 pi / E(sqrt(1 - r^2))
 // below r = 1 and 4 above; at r = 0 slender-wing theory pi P / 2 where the
-// trailing edge is not swept back (the grid cannot reach r = 0; where it is
-// swept back the r = 0.1 value is held); where the span is too small for the
-// grid, slender-wing theory with the delta-wing departure at the same
+// tip leading edge lies at or ahead of the root trailing edge (the span is
+// complete before the centre section ends); behind it the slope stays below
+// the slender value as r goes to 0 (the published taper-1 row starts at
+// 4.12, not 6.28), the grid cannot reach r = 0 and the r = 0.1 value is
+// held; where the span is too small for the grid,
+// slender-wing theory with the delta-wing departure at the same
 // Prandtl-Glauert aspect ratio, (pi P / 2) / E(sqrt(1 - (r P / 4)^2)).
-// The published rows (taper 0 at P 0.25 and 4, taper 1 at P 4) are kept
-// exactly; their departures from the computed values, as ratios, are carried
-// to the other taper sheets: those of the taper-0 rows at their own P, that
-// of the taper-1 row at every P, each fading linearly with the taper ratio to
-// the other end.
+// The published values are kept exactly: the rows taper 0 at P 0.25 and 4
+// and taper 1 at P 4, whose departures from the computed values, as ratios,
+// are carried to the other taper sheets (those of the taper-0 rows at their
+// own P, that of the taper-1 row at every P, each fading linearly with the
+// taper ratio to the other end); the arrow's 6.32 at r = 0 (taper 0, P 6),
+// its departure fading along its row to the sonic edge; and the end 4 at
+// r = 30 of every curve.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -53,7 +60,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBoxes = 40;          // coarse grid: boxes across the smaller of chord and semi-span
 constexpr int kMaxRows = 240;       // coarse grid: rows at most
-constexpr double kSlender = 0.025;  // semi-span below which slender-wing theory serves
+constexpr double kSlender = 0.045;  // semi-span below which slender-wing theory serves
 
 // Integral over X in [x1, x2] (x1 >= 0) of arcsin(a / X), clipped to +-pi/2.
 double arcsin_integral(double a, double x1, double x2) {
@@ -216,13 +223,24 @@ double subsonic_edge_slope(const Planform& w) {
   return n ? sum / n : slope(w);
 }
 
+// A trailing edge swept back: the tip trailing edge behind the root's.
+bool swept_back_te(double pa, double taper) { return pa * (1.0 + taper) / 4.0 + taper > 1.0 + 1e-9; }
+
 // The computed ordinate at (r, P, taper): tan CNA below r = 1, beta CNA above.
+// Below r = 1 the mean of the grids serves where the finest has 20 boxes
+// across the semi-span or more, and for a swept-back trailing edge of a
+// planform longer than it is wide (P > 1), whose two-grid extrapolation
+// scatters; otherwise the two-grid extrapolation, or slender-wing theory
+// where the span is too small for the grid.
 double chart_value(double r, double pa, double taper) {
   if (r == 0.0) return kPi * pa / 2.0;
   if (taper == 0.0 && pa == 4.0) return r < 1.0 ? 2.0 * kPi / ellip_e(std::sqrt(1.0 - r * r)) : 4.0;
   const Planform w = planform(r, pa, taper);
-  if (w.span < kSlender) return r <= 1.0 ? slender(r, pa) : slender(r, pa) * r;
-  return r < 1.0 ? subsonic_edge_slope(w) / r : slope(w);
+  if (r >= 1.0) return w.span < kSlender ? slender(r, pa) * r : slope(w);
+  const bool fine = w.span * 260.0 / w.xmax() >= 20.0;
+  if (fine || (swept_back_te(pa, taper) && pa > 1.0)) return subsonic_edge_slope(w) / r;
+  if (w.span < kSlender) return slender(r, pa);
+  return slope(w) / r;
 }
 
 int check() {
@@ -265,18 +283,19 @@ constexpr double kPub0b[23] = {6.29, 6.2, 5.99, 5.72, 5.61, 5.42, 5.18, 4.9, 4.6
 constexpr double kPub1[23] = {4.12, 4.2,  4.19, 4.09, 4.06, 4.03, 3.99, 3.95, 3.92, 3.9, 3.88, 3.87,
                               4.01, 4.1,  4.21, 4.21, 4.12, 4.05, 4,    3.96, 3.99, 4,   4};
 
+// The tip leading edge at or ahead of the root trailing edge: the planform
+// reaches its full span before its root chord ends, and its slope at r = 0
+// is the slender-wing value.
+bool slender_limit(double pa, double taper) { return pa * (1.0 + taper) / 4.0 <= 1.0 + 1e-9; }
+
 // The computed table (raw[taper][P][r]) completed: the r = 0 column, then
-// the published rows with their departures carried to the neighbours.
+// the given values with their departures carried to the neighbours, and the
+// given end 4 at r = 30 of every curve.
 void complete(std::vector<double>& t) {
   auto at = [&](int it, int ip, int ir) -> double& { return t[(it * 8 + ip) * 23 + ir]; };
-  for (int it = 0; it < 6; ++it) {
-    for (int ip = 0; ip < 8; ++ip) {
-      const double l = kTaper[it], pa = kP[ip];
-      const bool swept_back_te = pa * (1.0 + l) / 4.0 + l > 1.0 + 1e-9;
-      const bool slender_at_01 = planform(0.1, pa, l).span < kSlender;
-      if (swept_back_te && !slender_at_01) at(it, ip, 0) = at(it, ip, 1);
-    }
-  }
+  for (int it = 0; it < 6; ++it)
+    for (int ip = 0; ip < 8; ++ip)
+      at(it, ip, 0) = slender_limit(kP[ip], kTaper[it]) ? kPi * kP[ip] / 2.0 : at(it, ip, 1);
   std::vector<double> c = t;
   for (int ir = 0; ir < 23; ++ir) {
     const double f0a = kPub0a[ir] / c[(0 * 8 + 0) * 23 + ir] - 1.0;
@@ -285,9 +304,9 @@ void complete(std::vector<double>& t) {
     for (int it = 0; it < 6; ++it) {
       const double l = kTaper[it];
       for (int ip = 0; ip < 8; ++ip) {
+        if (ir == 0 && slender_limit(kP[ip], l)) continue;  // the limit itself
         const double f0 = ip == 0 ? f0a : ip == 5 ? f0b : 0.0;
-        const double f = (1.0 - l) * f0 + l * f1;
-        at(it, ip, ir) = c[(it * 8 + ip) * 23 + ir] * (1.0 + f);
+        at(it, ip, ir) = c[(it * 8 + ip) * 23 + ir] * (1.0 + (1.0 - l) * f0 + l * f1);
       }
     }
   }
@@ -296,6 +315,12 @@ void complete(std::vector<double>& t) {
     at(0, 5, ir) = kPub0b[ir];
     at(5, 5, ir) = kPub1[ir];
   }
+  // The arrow (taper 0, P 6) starts at the given 6.32; its departure fades
+  // linearly in r to nothing at the sonic edge.
+  const double g = 6.32 / at(0, 7, 0);
+  for (int ir = 0; ir < 12; ++ir) at(0, 7, ir) *= 1.0 + (g - 1.0) * (1.0 - kR[ir]);
+  for (int it = 0; it < 6; ++it)
+    for (int ip = 0; ip < 8; ++ip) at(it, ip, 22) = 4.0;
 }
 
 // Reads a table printed by this program (the computed values before
@@ -337,11 +362,12 @@ void print(const std::vector<double>& out) {
 }
 
 // mode: 0 the completed table; 1 the computed values only; 2 the completed
-// table of a raw file with its subsonic-edge points computed again.
+// table of a raw file with its subsonic-edge points computed again; 3 the
+// completed table of a raw file as it stands.
 int chart(int threads, int mode, const char* raw) {
   constexpr int n = 6 * 8 * 23;
   std::vector<double> out(n, 0.0);
-  if (mode == 2 && !read_raw(raw, out)) {
+  if (mode >= 2 && !read_raw(raw, out)) {
     std::fprintf(stderr, "cannot read %s\n", raw);
     return 1;
   }
@@ -349,7 +375,7 @@ int chart(int threads, int mode, const char* raw) {
   auto work = [&] {
     for (int m; (m = next++) < n;) {
       const int it = m / (8 * 23), ip = (m / 23) % 8, ir = m % 23;
-      if (mode == 2 && kR[ir] >= 1.0) continue;
+      if (mode == 3 || (mode == 2 && kR[ir] >= 1.0)) continue;
       out[m] = chart_value(kR[ir], kP[ip], kTaper[it]);
       std::fprintf(stderr, "%d/%d\r", m, n);
     }
@@ -370,13 +396,14 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "chart") == 0) return chart(threads, 0, nullptr);
   if (argc > 1 && std::strcmp(argv[1], "raw") == 0) return chart(threads, 1, nullptr);
   if (argc > 3 && std::strcmp(argv[1], "complete") == 0) return chart(threads, 2, argv[3]);
+  if (argc > 2 && std::strcmp(argv[1], "finish") == 0) return chart(1, 3, argv[2]);
   if (argc > 4 && std::strcmp(argv[1], "point") == 0) {
     std::printf("%.5f\n", chart_value(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])));
     return 0;
   }
   std::fprintf(stderr,
                "usage: %s check | chart [threads] | raw [threads] | complete threads rawfile |"
-               " point r P taper\n",
+               " finish rawfile | point r P taper\n",
                argv[0]);
   return 2;
 }
