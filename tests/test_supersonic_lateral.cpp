@@ -83,7 +83,7 @@ GTEST_TEST(SupersonicPanelSlope, FinsAgainstLinearTheory) {
     float cna;
     float tol;
   };
-  const float span60 = 2.0f * std::tan(60.0f / kRad) / 2.0f;  // delta of root chord 2
+  const float span60 = 2.0f / std::tan(60.0f / kRad);  // delta of root chord 2 (A tan = 4)
   const Case cases[] = {
       {"rectangle b = c = 2, Mach 2", 2.0f, fin(2, 2, 2, 2, 0), 1.97607f, 2e-4f},
       {"rectangle b = c = 2, Mach 3", 3.0f, fin(2, 2, 2, 2, 0), 1.28921f, 2e-4f},
