@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "geometry/airfoil.hpp"
 #include "geometry/geometry.hpp"
 #include "output/io.hpp"
@@ -16,13 +17,12 @@
 namespace veldor::airfoil_test {
 
 inline void fresh_case() {
-  reset_state();
-  INITZE();
+  testcase::fresh({}, 0);
   State& s = st();
   s.wingi.setl(surfi::CAMBER, false);
   s.hti.setl(surfi::CAMBER, false);
   s.vti.setl(surfi::CAMBER, false);
-  s.vti.setl(vti::VF_CAMBER, false);
+  s.vti.sub(vti::VF).setl(surfi::CAMBER, false);
   s.units.open_scratch(kListing);
   s.units.open_scratch(kExtrap);
 }

@@ -6,20 +6,17 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "output/io.hpp"
 #include "run/run.hpp"
 
 namespace veldor::fixture {
 
 inline void fresh_case() {
-  reset_state();
-  INITZE();
+  testcase::fresh({kListing, kPlot13});
   State& s = st();
   s.flgtcd.set(flgtcd::STMACH, 0.6f);
   s.flgtcd.set(flgtcd::TSMACH, 1.4f);
-  s.caseid.seti(caseid::DIMSYS, 1);
-  s.units.open_scratch(kListing);
-  s.units.open_scratch(kPlot13);
 }
 
 // The listing so far, one record a line.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "run/run.hpp"
 #include "output/io.hpp"
 #include "subsonic_fixture.hpp"
@@ -17,7 +18,7 @@ using testing_subsonic::set_angle;
 
 // Surface results: CL = cla (alpha - alzero), CD = cd0 + k CL^2, CM = cm0 +
 // dcm CL, with CN and CA resolved; CLA(1) = cla, CMA(1) = dcm cla.
-inline void surface_results(WordSpan r, WordSpan g, float cla, float cd0, float k, float cm0,
+inline void surface_results(View<lay::Block> r, CView<lay::Surf> g, float cla, float cd0, float k, float cm0,
                             float dcm, int n) {
   for (int i = 0; i < n; ++i) {
     const float a = g.r(surf::ALOCAL + i);
@@ -37,7 +38,8 @@ struct SurfaceSpec {
   float sspn, sspne, chrdr, chrdtp, taper, le, inc, alzero, cla, cd0, k, cm0, dcm;
 };
 
-inline void set_surface(WordSpan g, WordSpan in, WordSpan r, const SurfaceSpec& p, int n) {
+inline void set_surface(Surfdata& g, View<lay::SurfI> in, View<lay::Block> r, const SurfaceSpec& p,
+                        int n) {
   const float bexp = 2.0f * p.sspne;
   const float cre = p.chrdr + (p.chrdtp - p.chrdr) * (p.sspn - p.sspne) / p.sspn;
   const float sexp = p.sspne * (cre + p.chrdtp);
@@ -77,7 +79,7 @@ inline void set_surface(WordSpan g, WordSpan in, WordSpan r, const SurfaceSpec& 
   g.set(surf::CM0SRF, p.cm0);
   for (int i = 0; i < n; ++i)
     g.set(surf::ALOCAL + i, st().flgtcd.r(flgtcd::ALSCHD + i) + p.inc);
-  in[surfi::TYPE].set_text("STRA");
+  in.set_text(surfi::TYPE, "STRA");
   in.set(surfi::SSPN, p.sspn);
   in.set(surfi::SSPNE, p.sspne);
   in.set(surfi::CHRDR, p.chrdr);
@@ -95,14 +97,13 @@ inline void set_surface(WordSpan g, WordSpan in, WordSpan r, const SurfaceSpec& 
 
 // The aerodynamic centre in the moment area, the zero-lift drag and the drag
 // due to lift k CL^2 in the drag area.
-inline void work_areas(WordSpan r, std::size_t c, std::size_t d, float xac, const SurfaceSpec& p,
-                       int n) {
-  Whaero& wa = st().whaero;
-  wa.set(c + whaero::XAC, xac);
-  wa.set(d + whaero::CD0, p.cd0);
+inline void work_areas(CView<lay::Block> r, View<lay::WhC> c, View<lay::WhD> d, float xac,
+                       const SurfaceSpec& p, int n) {
+  c.set(whaero::XAC, xac);
+  d.set(whaero::CD0, p.cd0);
   for (int i = 0; i < n; ++i) {
     const float cl = r.r(iom::CL + i);
-    wa.set(d + whaero::CDL + static_cast<std::size_t>(i), p.k * cl * cl);
+    d.set(whaero::CDL + i, p.k * cl * cl);
   }
 }
 
@@ -116,15 +117,12 @@ constexpr SurfaceSpec kTail{4.0f, 3.2f, 2.5f, 1.2f, 0.48f, 10.0f, 0.0f, 0.0f, 0.
 // given, Mach 0.4. The body-alone results: CL = 0.004 alpha, CD = 0.02 +
 // 0.0004 alpha^2, CM = 0.003 alpha.
 inline void wing_body_case(std::initializer_list<float> angles, bool tail = true) {
-  reset_state();
-  INITZE();
+  testcase::fresh({kListing, kExtrap}, 0);
   State& s = st();
-  s.units.open_scratch(kListing);
-  s.units.open_scratch(kExtrap);
   int n = 0;
   for (float a : angles) {
-    s.flgtcd.set(flgtcd::ALSCHD + static_cast<std::size_t>(n), a);
-    s.bdata.set(bdata::ALPHAB + static_cast<std::size_t>(n), a);
+    s.flgtcd.set(flgtcd::ALSCHD + n, a);
+    s.bdata.set(bdata::ALPHAB + n, a);
     ++n;
   }
   s.flgtcd.set(flgtcd::NALPHA, static_cast<float>(n));
@@ -168,7 +166,7 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
   d.set(bdata::ALIW, 0.0f);
   d.set(bdata::COSIW, 1.0f);
   d.set(bdata::ZACW, -0.5f);
-  WordSpan body = s.ibody;
+  Store<lay::BigBlock>& body = s.ibody;
   for (int i = 0; i < n; ++i) {
     const float a = s.flgtcd.r(flgtcd::ALSCHD + i), ar = a / RAD;
     const float cl = 0.004f * a, cd = 0.02f + 0.0004f * a * a;
@@ -179,11 +177,11 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
     body.set(iom::CA + i, cd * std::cos(ar) - cl * std::sin(ar));
     body.set(iom::CLA + i, 0.004f);
     body.set(iom::CMA + i, 0.003f);
-    d.set(bdata::CNSIN + static_cast<std::size_t>(i), 0.0004f * a * a);
+    d.set(bdata::CNSIN + i, 0.0004f * a * a);
   }
 
   set_surface(s.wingd, s.wingi, s.iwing, kWing, n);
-  work_areas(s.iwing, whaero::C, whaero::D, 0.3f, kWing, n);
+  work_areas(s.iwing, s.whaero.sub(whaero::C), s.whaero.sub(whaero::D), 0.3f, kWing, n);
   d.set(bdata::BWING, 2.0f * (kWing.sspn - kWing.sspne));
   d.set(bdata::XMACW, s.syntss.r(syntss::XW) + s.wingd.r(surf::XMACQC));
   s.wingi.set(surfi::DWASH, 1.0f);
@@ -199,7 +197,7 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
 
   s.flolog.seti(flolog::LHT, 1);
   set_surface(s.htdata, s.hti, s.iht, kTail, n);
-  work_areas(s.iht, whaero::CHT, whaero::DHT, 0.28f, kTail, n);
+  work_areas(s.iht, s.whaero.sub(whaero::CHT), s.whaero.sub(whaero::DHT), 0.28f, kTail, n);
   s.flolog.seti(flolog::LVTPLN, 1);
   s.whaero.sub(whaero::DVT).set(whaero::CD0, 0.0015f);
   for (int i = 0; i < n; ++i) s.ivt.set(iom::CD + i, 0.0015f);

@@ -14,18 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "golden_page.hpp"
+
 namespace veldor::testing_deck {
 
-// The records of a text file; a trailing '|' (which keeps trailing blanks
-// visible in expected listings) is dropped.
+// The records of a text file (the one reader of tests/golden_page.hpp).
 inline std::vector<std::string> lines_of(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return golden::read_records(file);
 }
 
 // The listing and the two plot files of the deck (all empty when the
@@ -95,11 +90,8 @@ inline std::vector<std::string> page_of(const std::vector<std::string>& listing,
 inline std::vector<std::string> pinned_page(const char* deck, const char* tag,
                                             const std::string& title, const char* pin) {
   const auto page = page_of(run_deck(deck_text(deck), tag), title);
-  const auto want = lines_of(source_file(pin));
   EXPECT_FALSE(page.empty()) << title;
-  for (std::size_t k = 0; k < std::max(page.size(), want.size()); ++k)
-    EXPECT_EQ(k < page.size() ? page[k] : "<none>", k < want.size() ? want[k] : "<none>")
-        << "record " << k + 1;
+  golden::compare(page, lines_of(source_file(pin)), pin);
   return page;
 }
 

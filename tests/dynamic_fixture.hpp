@@ -31,7 +31,7 @@ inline void fresh_condition(float m) {
 // A one-panel surface whose theoretical planform is its exposed one.
 template <class In>
 void surface(Surfdata& g, In& in, Wd<lay::Flolog> flag, const Planform& p) {
-  testing_subsonic::set_surface(g.span(), in.span(), p);
+  testing_subsonic::set_surface(g, in, p);
   g.set(surf::STHEO, p.sexp);
   g.set(surf::ARTHEO, p.a);
   g.set(surf::TAPTHE, p.taper);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "geometry/planform.hpp"
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
@@ -15,13 +16,7 @@ inline constexpr double kDeg = kPi / 180;
 
 // Fresh records: geometry and input words UNUSED, the input sweep records
 // the zero angle, the listing and the message file in memory.
-inline void fresh_case() {
-  reset_state();
-  INITZE();
-  State& s = st();
-  s.units.open_scratch(kListing);
-  s.units.open_scratch(kExtrap);
-}
+inline void fresh_case() { testcase::fresh({kListing, kExtrap}, 0); }
 
 struct Plan {
   float chrdr, chrdbp, chrdtp, sspn, sspne, sspnop, savsi, savso, chstat;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "run/run.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
@@ -17,34 +18,16 @@ namespace veldor::pagetest {
 // 5000 ft), references, three angles of attack, the markers the per-case
 // reset leaves in the words the pages read, DIM FT, DERIV DEG.
 inline void fresh_case() {
-  reset_state();
-  INITZE();
+  testcase::fresh({kListing});
   State& s = st();
-  s.units.open_scratch(kListing);
-  s.caseid.seti(caseid::DIMSYS, 1);
-  s.flgtcd.set(flgtcd::NMACH, 1.0f);
-  s.flgtcd.set(flgtcd::NALPHA, 3.0f);
-  s.flgtcd.set(flgtcd::ALSCHD + 0, -2.0f);
-  s.flgtcd.set(flgtcd::ALSCHD + 1, 0.0f);
-  s.flgtcd.set(flgtcd::ALSCHD + 2, 4.0f);
-  s.flgtcd.set(flgtcd::MACH, 0.6f);
-  s.flgtcd.set(flgtcd::ALT, 5000.0f);
-  s.flgtcd.set(flgtcd::VINF, 650.0f);
-  s.flgtcd.set(flgtcd::PINF, 1760.8f);
-  s.flgtcd.set(flgtcd::TINF, 500.86f);
-  s.flgtcd.set(flgtcd::RNNUB, 4.1e6f);
-  s.option.set(option::SREF, 150.0f);
-  s.option.set(option::CBARR, 6.5f);
-  s.option.set(option::BLREF, 24.0f);
+  testcase::condition({.mach = 0.6f, .alpha = {-2.0f, 0.0f, 4.0f}, .rnnub = 4.1e6f, .alt = 5000.0f,
+                       .vinf = 650.0f, .pinf = 1760.8f, .tinf = 500.86f});
+  testcase::references(150.0f, 6.5f, UNUSED, 24.0f);
   s.syntss.set(syntss::SCALE, 1.0f);
   s.syntss.set(syntss::XCG, 10.0f);
   s.syntss.set(syntss::ZCG, -0.25f);
   s.bdata.set(bdata::X1, 0.5f);
-  s.overly.seti(overly::IMACH, 1);
-  s.overly.seti(overly::IALT, 1);
-  s.overly.seti(overly::NALPHI, 3);
-  s.overly.seti(overly::IPASS, 1);
-  s.overly.seti(overly::IFAIR, 1);
+  testcase::dispatch(3);
   s.flolog.seti(flolog::LSUBS, 1);
   s.wingd.fill_all(UNUSED);
   s.wingi.fill_all(UNUSED);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "geometry/geometry.hpp"
 #include "output/io.hpp"
 #include "run/run.hpp"
@@ -44,23 +45,12 @@ inline void set_planform(WordSpan in, float ct, float sspne, float sspn, float c
 // wing of semi-span 18 (exposed 16) and root chord 8, with a horizontal tail
 // when tail is set.
 inline void configuration(bool tail, std::initializer_list<float> angles = {-4, 0, 4, 8, 12}) {
-  reset_state();
+  testcase::fresh({kListing, kExtrap});
   State& s = st();
-  s.units.open_scratch(kListing);
-  s.units.open_scratch(kExtrap);
-  INITZE();
-  s.caseid.seti(caseid::DIMSYS, 1);
-  s.flgtcd.set(flgtcd::NMACH, 1.0f);
-  s.flgtcd.set(flgtcd::MACH, 0.3f);
-  s.flgtcd.set(flgtcd::RNNUB, 3.0e6f);
+  const int n = testcase::condition({.mach = 0.3f, .alpha = angles, .rnnub = 3.0e6f});
   s.flgtcd.set(flgtcd::STMACH, 0.6f);
   s.flgtcd.set(flgtcd::TSMACH, 1.4f);
-  int n = 0;
-  for (float a : angles) s.flgtcd.set(flgtcd::ALSCHD + static_cast<std::size_t>(n++), a);
-  s.flgtcd.set(flgtcd::NALPHA, static_cast<float>(n));
-  s.option.set(option::SREF, 200.0f);
-  s.option.set(option::CBARR, 6.0f);
-  s.option.set(option::ROUGFC, 0.00016f);
+  testcase::references(200.0f, 6.0f, 0.00016f);
   s.syntss.set(syntss::SCALE, 1.0f);
   s.syntss.set(syntss::XCG, 12.0f);
   s.syntss.set(syntss::XW, 8.0f);
@@ -81,11 +71,7 @@ inline void configuration(bool tail, std::initializer_list<float> angles = {-4, 
     s.flolog.seti(flolog::LHT, 1);
   }
   M02O02();
-  s.overly.seti(overly::IMACH, 1);
-  s.overly.seti(overly::IALT, 1);
-  s.overly.seti(overly::NALPHI, n);
-  s.overly.seti(overly::IFAIR, 1);
-  s.overly.seti(overly::IPASS, 1);
+  testcase::dispatch(n);
   M51O63();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "blocks/state.hpp"
+#include "case.hpp"
 #include "run/run.hpp"
 
 namespace veldor::testing_subsonic {
@@ -12,24 +13,22 @@ namespace veldor::testing_subsonic {
 // Fresh records with every input, geometry, work and result word UNUSED, as
 // at the start of a case.
 inline void fresh_records() {
-  reset_state();
-  INITZE();
+  testcase::fresh({}, 0);
   State& s = st();
-  s.option.set(option::SREF, 100.0f);
-  s.option.set(option::CBARR, 5.0f);
-  s.option.set(option::ROUGFC, 0.00016f);
+  testcase::references(100.0f, 5.0f, 0.00016f);
   s.overly.seti(overly::IMACH, 1);
   s.overly.seti(overly::IFAIR, 1);
 }
 
-inline void set_angle(WordSpan g, std::size_t w, float deg) {
+inline void set_angle(View<lay::SurfA> g, Ang<lay::SurfA> w, float deg) {
   const float r = deg * 0.01745329f;
-  g.set(w, deg);
-  g.set(w + 1, r);
-  g.set(w + 2, std::sin(r));
-  g.set(w + 3, std::cos(r));
-  g.set(w + 4, std::tan(r));
-  g.set(w + 5, r);
+  const AngleView a = g.angle(w);
+  a.set_deg(deg);
+  a.set_rad(r);
+  a.set_sin(std::sin(r));
+  a.set_cos(std::cos(r));
+  a.set_tan(std::tan(r));
+  a.set_last(r);
 }
 
 // A one-panel surface of aspect ratio a, taper l and leading-edge sweep le
@@ -41,7 +40,7 @@ struct Planform {
   const char* type = "STRA";
 };
 
-inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
+inline void set_surface(View<lay::SurfA> g, View<lay::SurfI> in, const Planform& p) {
   const float span = std::sqrt(p.a * p.sexp);  // both halves
   const float cr = 2.0f * p.sexp / (span * (1.0f + p.taper));
   const float l = p.taper;
@@ -67,7 +66,7 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   const float ymac = span / 2.0f * (1.0f + 2.0f * l) / (3.0f * (1.0f + l));
   g.set(surf::XCENEX, mac / 2.0f + ymac * tle);
   g.set(surf::XCGEXP, 0.25f * cr);
-  auto line = [&](std::size_t comb, std::size_t inb, float n) {
+  auto line = [&](Ang<lay::SurfA> comb, Ang<lay::SurfA> inb, float n) {
     const float deg = std::atan(tle - n * k) / 0.01745329f;
     set_angle(g, comb, deg);
     set_angle(g, inb, deg);
@@ -77,7 +76,7 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   line(surf::SWC2, surf::SWC2I, 0.5f);
   line(surf::SWTE, surf::SWTEI, 1.0f);
   line(surf::SWTM, surf::SWTMI, 0.3f);
-  for (std::size_t w : {surf::SWLEO, surf::SWC4O, surf::SWC2O, surf::SWTEO, surf::SWTMO})
+  for (Ang<lay::SurfA> w : {surf::SWLEO, surf::SWC4O, surf::SWC2O, surf::SWTEO, surf::SWTMO})
     set_angle(g, w, 0.0f);
   g.set(surf::C1TAPR, 0.0f);
   g.set(surf::C1COSL, std::cos(p.le * 0.01745329f));
@@ -85,11 +84,7 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   g.set(surf::RNCUR, 2.0e6f);
   g.set(surf::CLASEC, p.cla);
   g.set(surf::CLMSEC, p.clmax);
-  if (g.size() > surf::BETA) {  // part B exists only for the wing and the horizontal tail
-    g.set(surf::CMACH, p.mach);
-    g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
-  }
-  in[surfi::TYPE].set_text(p.type);
+  in.set_text(surfi::TYPE, p.type);
   // The same section data as input at every Mach index, which the subsonic
   // driver copies into the surface record.
   for (std::size_t i = 0; i < 20; ++i) {
@@ -99,7 +94,7 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   in.set(surfi::SSPNE, span / 2.0f);
   in.set(surfi::SSPN, span / 2.0f);
   in.set(surfi::ALPHA0, 0.0f);
-  in[surfi::CAMBER].set_logical(false);
+  in.setl(surfi::CAMBER, false);
   in.set(surfi::TOVC, 0.1f);
   in.set(surfi::TOVCO, 0.1f);
   in.set(surfi::XOVC, 0.3f);
@@ -109,6 +104,14 @@ inline void set_surface(WordSpan g, WordSpan in, const Planform& p) {
   in.set(surfi::LERO, 0.01f);
   in.set(surfi::CM0, -0.02f);
   in.set(surfi::CM0T, 0.0f);
+}
+
+// The same for a wing or horizontal tail, whose record has part B: the Mach
+// number and beta of the condition as well.
+inline void set_surface(Surfdata& g, View<lay::SurfI> in, const Planform& p) {
+  set_surface(g.sub(surf::A), in, p);
+  g.set(surf::CMACH, p.mach);
+  g.set(surf::BETA, std::sqrt(std::fabs(1.0f - p.mach * p.mach)));
 }
 
 // Angles of attack of the case, the same at the surface (no incidence).

@@ -2,8 +2,11 @@
 // the row counts of the tail-on tables, the weight lines, and one whole page.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
+#include "golden_page.hpp"
+#include "pins.hpp"
 #include "pages_fixture.hpp"
 
 using namespace veldor;
@@ -193,40 +196,20 @@ GTEST_TEST(WeightLines, WeightInTheCaseUnitsLiftCoefficientFromPounds) {
 }
 
 GTEST_TEST(CoefficientPages, WholeWingBodyPage) {
-  fresh_case();
+  pins::wing_body_page();
   State& s = st();
-  set_title("SMALL WING-BODY DECK");
-  set_given({true, true, false, false, false});
-  select({s.ibw});
-  s.flgtcd.set(flgtcd::WT, 12000.0f);
-  auto rows = [&s](std::size_t array, std::initializer_list<float> v) {
-    std::size_t i = 0;
-    for (float x : v) s.ibw.set(array + i++, x);
-  };
-  rows(iom::CD, {0.021f, 0.018f, 0.034f});
-  rows(iom::CL, {-0.12f, 0.05f, 0.41f});
-  rows(iom::CM, {0.015f, -0.002f, NOTAPL});
-  rows(iom::CN, {-0.12f, 0.05f, 0.41f});
-  rows(iom::CA, {0.017f, 0.018f, 0.005f});
-  rows(iom::CLA, {0.0854f, 0.0854f, 0.0861f});
-  rows(iom::CMA, {-0.0123f, UNUSED, -0.0131f});
-  rows(iom::CYB, {-0.0052f, NOTCMP, NOTCMP});
-  rows(iom::CNB, {0.0011f, NOTCMP, NOTCMP});
-  rows(iom::CLB, {UNUSED, UNUSED, UNUSED});
-  M12O14();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 12);
 
-  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/wing_body_page.txt");
-  ASSERT_TRUE(in.good());
-  std::vector<std::string> expected;
-  for (std::string line; std::getline(in, line);) {
-    ASSERT_FALSE(line.empty());
-    ASSERT_EQ(line.back(), '|');
-    line.pop_back();
-    expected.push_back(line);
-  }
+  // Independently of the pin: each table row holds the block's CD and CL to
+  // the three decimals of their columns, in the block's order.
   const auto got = listing();
-  for (std::size_t k = 0; k < std::max(expected.size(), got.size()); ++k)
-    EXPECT_EQ(k < got.size() ? got[k] : "<none>", k < expected.size() ? expected[k] : "<none>")
-        << "record " << k + 1;
+  const float cd[] = {0.021f, 0.018f, 0.034f}, cl[] = {-0.12f, 0.05f, 0.41f};
+  std::size_t row = 0;
+  for (const std::string& r : got) {
+    char want[40];
+    std::snprintf(want, sizeof want, "%9.3f%9.3f", cd[row], cl[row]);
+    if (row < 3 && r.find(want) == 7) ++row;
+  }
+  EXPECT_EQ(row, 3u);
+  golden::compare(got, golden::pin("wing_body_page.txt"), "wing_body_page.txt");
 }

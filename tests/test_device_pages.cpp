@@ -20,9 +20,7 @@ namespace {
 namespace dev = iom::dev;
 
 std::vector<std::string> deck_listing(const char* name) {
-  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/" + name);
-  std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return testing_deck::run_deck(deck, name);
+  return testing_deck::run_deck(golden::data(name), name);
 }
 
 // The records of the listing from the page holding `title` (its new-page
@@ -40,11 +38,8 @@ std::vector<std::string> page_of(const std::vector<std::string>& out, const std:
 }
 
 void expect_pinned(const std::vector<std::string>& out, const char* pin, const std::string& title) {
-  const auto want = golden::expected(pin);
-  ASSERT_FALSE(want.empty()) << pin;
-  const auto got = page_of(out, title, want.size());
-  for (std::size_t k = 0; k < want.size(); ++k)
-    EXPECT_EQ(k < got.size() ? got[k] : "<none>", want[k]) << pin << " record " << k + 1;
+  const auto want = golden::pin(pin);
+  golden::compare(page_of(out, title, want.size()), want, pin);
 }
 
 // The value of a row's column: the text between two print positions.

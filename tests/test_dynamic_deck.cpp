@@ -96,15 +96,10 @@ TEST_F(DynamicDeck, BodyPageFollowsTheNoseCylinderClosedForm) {
 // tests/data/dynamic.inp).
 GTEST_TEST(DynamicPages, CompleteConfigurationDynamicPage) {
   using namespace veldor::testing_deck;
-  std::ifstream in(std::string(VELDOR_SOURCE_DIR) + "/tests/data/dynamic.inp");
-  std::stringstream deck;
-  deck << in.rdbuf();
-  const auto page = page_of(run_deck(deck.str(), "dynamic_page"), "DYNAMIC DERIVATIVES (PER DEGREE)");
-  const auto pin = lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) / "tests/data/dynamic_page.txt");
+  const auto page =
+      page_of(run_deck(veldor::golden::data("dynamic.inp"), "dynamic_page"), "DYNAMIC DERIVATIVES (PER DEGREE)");
   ASSERT_FALSE(page.empty());
-  for (std::size_t j = 0; j < std::max(pin.size(), page.size()); ++j)
-    EXPECT_EQ(j < page.size() ? page[j] : "<none>", j < pin.size() ? pin[j] : "<none>")
-        << "record " << j + 1;
+  veldor::golden::compare(page, veldor::golden::pin("dynamic_page.txt"), "dynamic_page.txt");
 }
 
 }  // namespace

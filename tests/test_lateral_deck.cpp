@@ -13,54 +13,18 @@
 #include <vector>
 
 #include "deck_fixture.hpp"
+#include "pins.hpp"
 
 namespace {
 
-constexpr const char* kDeck =
-    "CASEID BODY-WING-TAIL-FIN WITH VENTRAL FIN, EVERY CONFIGURATION\n"
-    "BUILD\n"
-    " $FLTCON NMACH=1.0,MACH=0.4,NALPHA=5.0,ALSCHD=-4.0,0.0,4.0,8.0,12.0,\n"
-    "   NALT=1.0,ALT=5000.0$\n"
-    " $OPTINS SREF=160.0,CBARR=5.2,BLREF=32.0$\n"
-    " $SYNTHS XCG=8.6,ZCG=0.0,XW=6.9,ZW=-1.1,ALIW=1.5,XH=21.0,ZH=0.6,\n"
-    "   ALIH=-1.0,XV=20.2,ZV=0.9,XVF=21.5,ZVF=-0.5,VERTUP=.TRUE.$\n"
-    " $BODY NX=10.0,X=0.0,1.0,2.5,4.5,7.0,10.0,14.0,18.0,21.5,24.0,\n"
-    "   R=0.0,0.8,1.3,1.7,1.9,1.9,1.6,1.1,0.7,0.4$\n"
-    " $WGPLNF CHRDTP=4.2,SSPNE=14.2,SSPN=16.0,CHRDR=5.8,SAVSI=2.0,\n"
-    "   CHSTAT=0.25,TWISTA=-2.0,DHDADI=5.0,TYPE=1.0$\n"
-    " $WGSCHR TOVC=0.15,XOVC=0.30,DELTAY=3.7,CLI=0.3,ALPHAI=2.0,\n"
-    "   CLALPA=0.105,CLMAX=1.45,CM0=-0.05,CLMAXL=1.45$\n"
-    " $HTPLNF CHRDTP=2.2,SSPNE=5.6,SSPN=6.2,CHRDR=3.6,SAVSI=8.0,\n"
-    "   CHSTAT=0.25,TWISTA=0.0,DHDADI=3.0,TYPE=1.0$\n"
-    " $HTSCHR TOVC=0.09,XOVC=0.30,DELTAY=2.2,CLALPA=0.100,\n"
-    "   CLMAX=1.0,CLMAXL=1.0$\n"
-    " $VTPLNF CHRDTP=2.0,SSPNE=5.0,SSPN=5.4,CHRDR=4.4,SAVSI=30.0,\n"
-    "   CHSTAT=0.25,TYPE=1.0$\n"
-    " $VTSCHR TOVC=0.10,XOVC=0.30,DELTAY=2.5,CLALPA=0.095$\n"
-    " $VFPLNF CHRDTP=1.2,SSPNE=1.4,SSPN=1.6,CHRDR=2.0,SAVSI=40.0,\n"
-    "   CHSTAT=0.25,TYPE=1.0$\n"
-    " $VFSCHR TOVC=0.10,XOVC=0.30,DELTAY=2.5,CLALPA=0.09$\n"
-    "NEXT CASE\n";
 
 // The listing of the deck run in a fresh folder.
 std::vector<std::string> run_deck() {
-  auto out = veldor::testing_deck::run_deck(kDeck, "lateral_deck");
+  auto out = veldor::testing_deck::run_deck(veldor::golden::data("lateral.inp"), "lateral_deck");
   EXPECT_FALSE(out.empty());
   return out;
 }
 
-// The pages: from the first page heading to the last table row before the
-// extrapolation summary.
-std::vector<std::string> pages_of(const std::vector<std::string>& out) {
-  std::size_t first = 0, last = 0;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    if (out[k].find("CHARACTERISTICS AT ANGLE OF ATTACK") != std::string::npos && first == 0)
-      first = k - 1;
-    if (out[k].find("Return to main program from M57O71") != std::string::npos) last = k;
-  }
-  if (first == 0 || last <= first) return {};
-  return {out.begin() + static_cast<long>(first), out.begin() + static_cast<long>(last)};
-}
 
 // The printed first-angle CYB, CNB, CLB and CLA, CMA of every configuration
 // page, by its title.
@@ -88,18 +52,15 @@ std::map<std::string, Row> first_rows(const std::vector<std::string>& pages) {
 }
 
 GTEST_TEST(LateralDeck, EveryConfigurationPageLineByLine) {
-  const auto pages = pages_of(run_deck());
+  const auto pages = veldor::pins::lateral_pages_of(run_deck());
   ASSERT_FALSE(pages.empty());
-  const auto want =
-      veldor::testing_deck::lines_of(std::filesystem::path(VELDOR_SOURCE_DIR) / "tests/data/lateral_deck_pages.txt");
-  ASSERT_FALSE(want.empty());
-  for (std::size_t k = 0; k < std::max(want.size(), pages.size()); ++k)
-    EXPECT_EQ(k < pages.size() ? pages[k] : "<none>", k < want.size() ? want[k] : "<none>")
-        << "record " << k + 1;
+  EXPECT_GE(veldor::golden::check_force_rows(pages, "lateral deck"), 1);
+  veldor::golden::compare(pages, veldor::golden::pin("lateral_deck_pages.txt"),
+                          "lateral_deck_pages.txt");
 }
 
 GTEST_TEST(LateralDeck, PrintedDerivativesAgree) {
-  const auto rows = first_rows(pages_of(run_deck()));
+  const auto rows = first_rows(veldor::pins::lateral_pages_of(run_deck()));
   auto row = [&](const char* title) {
     for (const auto& [t, r] : rows)
       if (t.rfind(title, 0) == 0 && t.size() == std::string(title).size() + 14) return r;

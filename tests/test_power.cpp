@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "golden_page.hpp"
+#include "pins.hpp"
 #include "geometry/geometry.hpp"
 #include "output/pages.hpp"
 #include "power_fixture.hpp"
@@ -20,39 +21,8 @@ namespace veldor {
 namespace {
 
 using namespace powertest;
+using pins::power_pages::propeller;
 
-// One propeller on the centreline, 6 ft ahead of the wing apex, on the wing's
-// height, with the wing-alone lift, slope and drag due to lift filled in.
-void propeller(bool tail, float n = 1.0f) {
-  configuration(tail);
-  free_air(tail);
-  State& s = st();
-  s.flolog.seti(flolog::LPROP, 1);
-  Power& p = s.power;
-  p.set(power::AIETLP, 0.0f);
-  p.set(power::NENGSP, n);
-  p.set(power::THSTCP, 0.1f);
-  p.set(power::PHALOC, 2.0f);
-  p.set(power::PHVLOC, -1.0f);
-  p.set(power::PRPRAD, 3.0f);
-  p.set(power::BWAPR3, 0.5f);
-  p.set(power::BWAPR6, 0.4f);
-  p.set(power::BWAPR9, 0.2f);
-  p.set(power::NOPBPE, 3.0f);
-  p.set(power::BAPR75, 25.0f);
-  p.set(power::YP, n == 2.0f ? 9.0f : 0.0f);
-  p.setl(power::CROT, false);
-  s.wingd.set(surf::ALPH0, -2.0f);
-  s.wingd.set(surf::CD0SRF, 0.007f);
-  s.iwing.set(iom::CLA, 0.075f);
-  s.whaero.sub(whaero::D).set(whaero::CF, 0.003f);
-  for (std::size_t i = 0; i < 5; ++i) {
-    const float cl = s.iwing.r(iom::CL + i);
-    s.whaero.sub(whaero::D).set(whaero::CDL + i, 0.05f * cl * cl);
-  }
-  if (tail)
-    for (std::size_t i = 0; i < 5; ++i) s.wbhcal.set(wbhcal::CLTB + i, 0.012f * alpha(i));
-}
 
 // The slipstream's dynamic pressure rises by T / (q pi R^2) = 8 T' / pi
 // (momentum theory, T' the thrust coefficient on the disc); the skin friction
@@ -332,32 +302,16 @@ GTEST_TEST(JetPower, ContourLookup) {
 // The wing-body page with its power-on table: the power-on rows are the
 // free-air rows plus the propeller increments.
 GTEST_TEST(PropellerPower, PowerOnPage) {
-  propeller(false);
+  pins::power_on_page();
   State& s = st();
-  s.ibw.seti(iom::SELECT, 1);
-  s.ipower.seti(iom::SELECT, 1);
-  for (std::size_t i = 0; i < 5; ++i) {
-    s.ibw.set(iom::CN + i, s.ibw.r(iom::CL + i));
-    s.ibw.set(iom::CA + i, s.ibw.r(iom::CD + i));
-  }
-  s.flgtcd.set(flgtcd::VINF, 335.0f);
-  s.flgtcd.set(flgtcd::ALT, 0.0f);
-  s.flgtcd.set(flgtcd::PINF, 2116.2f);
-  s.flgtcd.set(flgtcd::TINF, 518.7f);
-  M13O15();
-  M12O14();
   const auto got = s.units.records(kListing);
-  if (std::getenv("VELDOR_WRITE_PAGE")) {
-    std::ofstream o(std::getenv("VELDOR_WRITE_PAGE"));
-    for (const auto& r : got) o << r << (!r.empty() && r.back() == ' ' ? "|" : "") << "\n";
-  }
   // The power-on lift at zero angle of attack is the free-air lift plus the
   // propeller increment, and the block itself is left as it was.
   char cl[16];
   std::snprintf(cl, sizeof cl, "%.3f", 0.16 + s.ipower.r(iom::CL + 1));
   EXPECT_EQ(got.at(14).substr(0, 25), std::string("    0.0    0.014    ") + cl);
   EXPECT_FLOAT_EQ(s.ibw.r(iom::CL + 1), 0.16f);
-  golden::compare(golden::expected("power_on_page.txt"));
+  golden::compare_listing("power_on_page.txt");
 }
 
 }  // namespace

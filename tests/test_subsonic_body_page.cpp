@@ -14,6 +14,7 @@
 
 #include "blocks/state.hpp"
 #include "deck_fixture.hpp"
+#include "pins.hpp"
 #include "output/io.hpp"
 #include "run/checks.hpp"
 #include "run/run.hpp"
@@ -104,32 +105,14 @@ GTEST_TEST(BodyAlonePage, ConeCylinderValues) {
   EXPECT_NEAR(s.ibody.r(iom::CL + 5), (cn - cd * std::sin(a)) / std::cos(a), 1e-6f);
 }
 
-// The same body as an input deck, with the moment reference at mid-body.
-constexpr const char* kDeck =
-    "CASEID CONE-CYLINDER BODY OF REVOLUTION\n"
-    "DIM IN\n"
-    " $FLTCON NMACH=1.0,MACH=0.5,NALPHA=6.0,ALSCHD=0.0,4.0,8.0,12.0,16.0,20.0,\n"
-    "   NALT=1.0,ALT=10000.0$\n"
-    " $SYNTHS XCG=30.0$\n"
-    " $BODY NX=8.0,X=0.0,6.0,12.0,18.0,24.0,36.0,48.0,60.0,\n"
-    "   R=0.0,1.5,3.0,4.5,6.0,6.0,6.0,6.0,BNOSE=1.0$\n"
-    " $OPTINS SREF=113.1,CBARR=12.0,BLREF=12.0$\n"
-    "NEXT CASE\n";
 
 GTEST_TEST(BodyAlonePage, ConeCylinderDeckPrintsItsPage) {
-  namespace fs = std::filesystem;
-  using testing_deck::lines_of;
-  const auto out = testing_deck::run_deck(kDeck, "body_page");
+  const auto out = testing_deck::run_deck(golden::data("body_alone.inp"), "body_page");
   ASSERT_FALSE(out.empty()) << "the program did not end normally";
-  // The page: from its heading record to the last angle of attack.
-  std::size_t first = 0;
-  while (first < out.size() && out[first].find("BODY ALONE CONFIGURATION") == std::string::npos) ++first;
-  ASSERT_LT(first, out.size()) << "no body-alone page";
-  first -= 2;
-  const auto want = lines_of(fs::path(VELDOR_SOURCE_DIR) / "tests/data/body_alone_page.txt");
-  ASSERT_FALSE(want.empty());
-  for (std::size_t k = 0; k < want.size(); ++k)
-    EXPECT_EQ(first + k < out.size() ? out[first + k] : "<none>", want[k]) << "record " << k + 1;
+  const auto page = pins::body_alone_page(out);
+  ASSERT_FALSE(page.empty()) << "no body-alone page";
+  EXPECT_GE(golden::check_force_rows(page, "body alone"), 1);
+  golden::compare(page, golden::pin("body_alone_page.txt"), "body_alone_page.txt");
 }
 
 }  // namespace

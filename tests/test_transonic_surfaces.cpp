@@ -28,7 +28,7 @@ void rectangle(const char* type = "STRA") {
   p.le = 0;
   p.mach = 0.9f;
   p.type = type;
-  set_surface(s.wingd.span(), s.wingi.span(), p);
+  set_surface(s.wingd, s.wingi, p);
   s.wingd.set(surf::TAPITH, 1.0f);
   s.wingd.set(surf::ARCL, 3.0f);
   s.wingi.set(surfi::CLAMO, static_cast<float>(2 * M_PI / kDegD));

@@ -1,4 +1,0 @@
-// Routines of this subsystem that are empty until built.
-#include "geometry/geometry.hpp"
-
-namespace veldor {}  // namespace veldor
