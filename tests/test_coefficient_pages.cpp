@@ -206,9 +206,10 @@ GTEST_TEST(CoefficientPages, WholeWingBodyPage) {
   const float cd[] = {0.021f, 0.018f, 0.034f}, cl[] = {-0.12f, 0.05f, 0.41f};
   std::size_t row = 0;
   for (const std::string& r : got) {
+    if (row == 3) break;
     char want[40];
     std::snprintf(want, sizeof want, "%9.3f%9.3f", cd[row], cl[row]);
-    if (row < 3 && r.find(want) == 7) ++row;
+    if (r.find(want) == 7) ++row;
   }
   EXPECT_EQ(row, 3u);
   golden::compare(got, golden::pin("wing_body_page.txt"), "wing_body_page.txt");

@@ -49,7 +49,7 @@ GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
     // The increments are complete for every angle, the direct thrust lift
     // N THSTCP sin(alpha) among them.
     for (std::size_t i = 0; i < 5; ++i) {
-      EXPECT_NEAR(s.powr.r(i), n * tc * std::sin(alpha(i) * M_PI / 180), 1e-6);
+      EXPECT_NEAR(s.powr.r(powr::pw::CLTHR + i), n * tc * std::sin(alpha(i) * M_PI / 180), 1e-6);
       for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
         EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w;
       const double a = alpha(i) * M_PI / 180;
@@ -57,6 +57,55 @@ GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
                   s.ipower.r(iom::CL + i) * std::cos(a) + s.ipower.r(iom::CD + i) * std::sin(a),
                   1e-6);
     }
+  }
+}
+
+// The horizontal tail in the slipstream, worked by hand from the fixture's
+// tail lift in presence of the body, CLT = 0.012 alpha (so dCLT/dalpha =
+// 0.012), its downwash 0.4 (alpha + 2) and dynamic-pressure ratio 0.95, at
+// the last angle (12 degrees, whose work words the method leaves): the
+// raised dynamic pressure adds CLT DQH, the slipstream's extra downwash d
+// takes away dCLT/dalpha d (QOQINF + DQH), each acting at the tail's arm
+// XMACQC + XH - XCG behind the moment reference (incidence 0).
+GTEST_TEST(PropellerPower, HorizontalTailInTheSlipstream) {
+  namespace pw = powr::pw;
+  propeller(true);
+  M13O15();
+  const State& s = st();
+  const float dq = s.powr.r(pw::DQH);
+  const float d = s.powr.r(pw::EPSP) - 0.4f * (12.0f + 2.0f);
+  ASSERT_GT(dq, 0.0f);                  // the slipstream reaches the tail
+  ASSERT_GT(d, 0.0f);                   // and turns its flow further down
+  const float clq = 0.012f * 12.0f * dq;
+  const float cle = -0.012f * d * (0.95f + dq);
+  EXPECT_NEAR(s.powr.r(pw::CLQH + 4), clq, 1e-6f);
+  EXPECT_NEAR(s.powr.r(pw::CLEH + 4), cle, 1e-6f);
+  const float arm = s.htdata.r(surf::XMACQC) + 30.0f - 12.0f;
+  EXPECT_NEAR(s.powr.r(pw::ARMH), arm, 1e-5f);
+  EXPECT_NEAR(s.powr.r(pw::CMQH + 4), -clq * arm / 6.0f, 1e-6f);
+  EXPECT_NEAR(s.powr.r(pw::CMEH + 4), -cle * arm / 6.0f, 1e-6f);
+}
+
+// The tail adds to the power increments exactly its slipstream terms: the
+// same propeller without a tail gives the same wing, thrust and normal-force
+// increments, so the difference of the lift and moment increments is the
+// tail's dynamic-pressure and downwash lift and their moments.
+GTEST_TEST(PropellerPower, TailAddsItsSlipstreamLiftAndMoment) {
+  namespace pw = powr::pw;
+  propeller(false);
+  M13O15();
+  float cl0[5], cm0[5];
+  for (int i = 0; i < 5; ++i) {
+    cl0[i] = st().ipower.r(iom::CL + i);
+    cm0[i] = st().ipower.r(iom::CM + i);
+  }
+  propeller(true);
+  M13O15();
+  const State& s = st();
+  for (int i = 0; i < 5; ++i) {
+    const float clt = s.powr.r(pw::CLQH + i) + s.powr.r(pw::CLEH + i);
+    EXPECT_NEAR(s.ipower.r(iom::CL + i) - cl0[i], clt, 1e-6f) << i;
+    EXPECT_NEAR(s.ipower.r(iom::CM + i) - cm0[i], -clt * s.powr.r(pw::ARMH) / 6.0f, 1e-6f) << i;
   }
 }
 
