@@ -237,6 +237,31 @@ GTEST_TEST(TransonicFairingPasses, EachComponentSet) {
   }
 }
 
+GTEST_TEST(TransonicFairingPasses, SectionSlopeNotGivenStaysNotGiven) {
+  // A tail without a Mach-0 section slope: its section slope in the subsonic
+  // passes stays UNUSED (not UNUSED / beta), the wing's is CLAMO / beta.
+  transonic_case(false, true, true);
+  State& s = st();
+  s.hti.set(surfi::CLAMO, UNUSED);
+  struct Seen { float w, h; };
+  static std::vector<Seen> seen;
+  seen.clear();
+  static const TransonicSteps steps = [] {
+    TransonicSteps t = kRecorders;
+    t.MAIN01 = [] {
+      seen.push_back({st().wingi.r(surfi::CLALPA + 1), st().hti.r(surfi::CLALPA + 1)});
+      rec_main01();
+    };
+    return t;
+  }();
+  s.run.transonic_steps = &steps;
+  MAIN03();
+  ASSERT_EQ(seen.size(), 1u);  // Mach 0.6
+  EXPECT_NEAR(seen[0].w, 0.1f / 0.8f, 1e-7);
+  EXPECT_EQ(seen[0].h, UNUSED);
+  EXPECT_FLOAT_EQ(s.hti.r(surfi::CLALPA + 1), 0.125f);  // put back after the passes
+}
+
 GTEST_TEST(TransonicFairingPasses, OtherPlanformsRunNoPassesAndNoMomentStep) {
   for (bool tail_curved : {false, true}) {
     transonic_case(true, true, true);

@@ -100,6 +100,25 @@ GTEST_TEST(TransonicSurface, ZeroSweepTangentBackInTheGeometry) {
   EXPECT_FLOAT_EQ(st().iwing.r(iom::CD), t.r(tra::CDF));
 }
 
+GTEST_TEST(TransonicSurface, MissingSectionSlopeOrReynoldsNumber) {
+  // Without a Mach-0 section slope there is no subsonic end to fair from:
+  // the slope stays "NDM", no NaN; the drag still stands.
+  rectangle();
+  State& s = st();
+  s.wingi.set(surfi::CLAMO, UNUSED);
+  TRSONI(1);
+  EXPECT_EQ(s.iwing.r(iom::CLA), UNUSED);
+  EXPECT_EQ(s.sbeta.sub(sbeta::TRA).r(tra::KAPPA), UNUSED);
+  EXPECT_NE(s.sbeta.sub(sbeta::TRA).r(tra::MFB), UNUSED);
+  EXPECT_TRUE(std::isfinite(s.iwing.r(iom::CD)) && s.iwing.r(iom::CD) != UNUSED);
+  // Without a Reynolds number there is no friction: CD(1) stays "NDM".
+  rectangle();
+  st().wingd.set(surf::RNCUR, UNUSED);
+  TRSONI(1);
+  EXPECT_EQ(st().iwing.r(iom::CD), UNUSED);
+  EXPECT_TRUE(std::isfinite(st().iwing.r(iom::CLA)));
+}
+
 GTEST_TEST(TransonicSurface, OtherPlanformTypeGetsNoSurfaceValues) {
   rectangle("DOUB");
   State& s = st();
