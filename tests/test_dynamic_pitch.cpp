@@ -209,9 +209,9 @@ GTEST_TEST(DynamicPitch, TransonicClqTakesTheMachOnePointTwoSlopePerRadian) {
   EXPECT_NEAR(w10[1] - w10[0], 2.0f * (0.66667f * xext - 0.6f * cr) * 0.02f / 5.0f, 2e-6f);
 }
 
-// The transonic CMQ blend in lift-curve slope, with the end slopes equal, has
-// no value instead of an infinite one.
-GTEST_TEST(DynamicPitch, TransonicBlendWithEqualEndSlopesHasNoValue) {
+// A triangular planform of aspect ratio 2 (leading-edge tangent 2) at the
+// Mach-1.2 point of the transonic blend, on its own area and mean chord.
+SupersonicSurface mach_12_triangle() {
   SupersonicSurface s;
   s.beta = dynamic::kBeta12;
   s.aspect = 2.0f;
@@ -223,6 +223,13 @@ GTEST_TEST(DynamicPitch, TransonicBlendWithEqualEndSlopesHasNoValue) {
   s.xext = 4.0f;
   s.sref = 8.0f;
   s.cref = 2.67f;
+  return s;
+}
+
+// The transonic CMQ blend in lift-curve slope, with the end slopes equal, has
+// no value instead of an infinite one.
+GTEST_TEST(DynamicPitch, TransonicBlendWithEqualEndSlopesHasNoValue) {
+  SupersonicSurface s = mach_12_triangle();
   s.mach = 0.95f;
   s.xacs = 0.6f;
   s.arms = -0.1f;
@@ -304,6 +311,57 @@ GTEST_TEST(DynamicPitch, TransonicCmqTakesTheMachOnePointTwoSlopePerRadian) {
   const float cr = st().wingd.r(surf::CHRDRE), xext = st().wingd.r(surf::XEXTNT);
   const float xb = (cr * 0.6f - 0.66667f * xext) / 5.0f;
   EXPECT_NEAR(w19[1] - w19[0], 2.0f * xb * xb * 0.02f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// Transonic CMQ below the force-break Mach number: the wing's blend runs from
+// the force-break point (the subsonic method's CMQ there) to the Mach-0.6
+// point (CMQ0 times the Mach-0.6 factor, at the Mach-0.6 lift-curve slope),
+// so that at the force-break slope it gives the force-break CMQ and at the
+// Mach-0.6 slope the Mach-0.6 CMQ; the tail's runs to the Mach-1.2 line.
+GTEST_TEST(DynamicPitch, TransonicBlendEndsBelowTheForceBreak) {
+  SupersonicSurface s = mach_12_triangle();
+  s.mach = 0.85f;
+  s.xacs = 0.6f;
+  s.arms = -0.1f;
+  SupersonicCmqIn in;
+  in.transonic = true;
+  in.clq = 0.05f;
+  in.cla_fb = 0.04f;
+  in.cla_12 = 0.045f;
+  in.mach_fb = 0.9f;
+  in.cmq_fb = -0.1f;
+  in.cmq0 = -0.08f;
+  in.cos4 = 0.8f;
+  in.tan4 = 0.75f;
+  in.clamo = 0.1f;
+  in.tan_half = 0.5f;
+  SupersonicWork w;
+  w.tri_e = 0.9f;
+  w.tri_g = 0.8f;
+  w.clq_ac = 0.02f;
+  const float cla06 = lift_slope_mach06(2.0f, 0.1f, 0.5f, 8.0f, 8.0f);
+  const float cmq06 = -0.08f * cmq_mach_factor(0.6f, 2.0f, 0.8f, 0.75f);
+  in.cla = 0.04f;
+  EXPECT_NEAR(supersonic_cmq(s, in, w, "SUPCMQ"), -0.1f, 1e-6f);
+  in.cla = cla06;
+  EXPECT_NEAR(supersonic_cmq(s, in, w, "SUPCMQ"), cmq06, 1e-6f);
+  // The Mach-0.6 slope is the subsonic formula at beta 0.8 on the exposed area.
+  const float g = 2.0f * 3.1415927f * 2.0f / 57.29578f;
+  EXPECT_NEAR(cla06, g / (2.0f + std::sqrt((g / 0.1f) * (g / 0.1f) * (0.64f + 0.25f) + 4.0f)), 1e-7f);
+  // The tail blends to the Mach-1.2 line at every transonic Mach number.
+  in.tail = true;
+  in.cla = 0.045f;
+  SupersonicWork w12 = w;
+  SupersonicSurface s12 = s;  // the supersonic form at the Mach-1.2 slope per radian
+  s12.cla_rad = 0.045f * 57.29578f;
+  const float cmq12 = supersonic_cmq(s12, SupersonicCmqIn{false, true, in.clq}, w12, "SUPCMQ");
+  EXPECT_NEAR(supersonic_cmq(s, in, w, "SUPCMQ"), cmq12, 1e-6f);
 }
 
 }  // namespace
