@@ -29,7 +29,9 @@ GTEST_TEST(FlapCharts, TheoreticalEffectivenessIsThinAirfoilAtZeroThickness) {
   for (std::size_t t = 1; t < 8; ++t)
     for (std::size_t k = 0; k < 8; ++k) {
       EXPECT_GE(fig_6_1_1_1_39A.y[t][k], fig_6_1_1_1_39A.y[t - 1][k]);
-      if (k) EXPECT_GT(fig_6_1_1_1_39A.y[t][k], fig_6_1_1_1_39A.y[t][k - 1]);
+      if (k) {
+        EXPECT_GT(fig_6_1_1_1_39A.y[t][k], fig_6_1_1_1_39A.y[t][k - 1]);
+      }
     }
 }
 
