@@ -6,6 +6,7 @@
 // drag integrate.
 #include <cmath>
 
+#include "blocks/constants.hpp"
 #include "controls/controls.hpp"
 #include "lookup/lookup.hpp"
 
@@ -67,7 +68,7 @@ float det3(float a, float b, float c, float d, float e, float f, float g, float 
 }  // namespace
 
 void AGENR(const float (&s)[4], float sweep_deg, float (&a)[16]) {
-  const float t = std::tan(sweep_deg / 57.29578f);
+  const float t = std::tan(sweep_deg / RAD);
   for (int nu = 0; nu < 4; ++nu) {
     const float b = s[nu];
     const float anu = -b / 16.0f;

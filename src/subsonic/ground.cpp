@@ -226,7 +226,7 @@ void GRDEFF(float h, int j) {
   g.set(gr::F12, std::exp(-2.48f * std::pow(hs, 0.768f)));
   const float hm = g.r(gr::HEFF) / wd.r(surf::MACTHE);
   g.set(gr::HMAC, hm);
-  g.set(gr::F14, (57.29578f / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
+  g.set(gr::F14, (RAD / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
 
   const float cla1 = bw.r(iom::CLA);
   // A zero (or undetermined) lift slope gives no shift of angle.
@@ -248,7 +248,7 @@ void GRDEFF(float h, int j) {
     for (std::size_t i = 0; i < nn; ++i) {
       float clb = bw.r(iom::CL + i);
       if (flap) clb += s.iwing.r(iom::dev::DCL + (j - 1));  // the flap lift of the high-lift pass
-      g.set(gr::ALCL + i, s.iwing.r(iom::CL + i) * 57.29578f / (2.0f * PI * c * c));
+      g.set(gr::ALCL + i, s.iwing.r(iom::CL + i) * RAD / (2.0f * PI * c * c));
       g.set(gr::F715 + i, TLINEX(fig_4_7_1_15, g.r(gr::ALCL + i), g.r(gr::H14C)));
       float da = -clb * g.r(gr::F714) * (9.12f / ar + 7.16f * cr / (2.0f * sp));
       if (slope) da += ar * cr * g.r(gr::F715 + i) * clb * f11 / (-4.0f * cla1 * sp);
@@ -260,7 +260,7 @@ void GRDEFF(float h, int j) {
       g.set(gr::ALG + i, alg);
     }
   } else {
-    g.set(gr::KTHICK, 0.003f * 57.29578f * hm *
+    g.set(gr::KTHICK, 0.003f * RAD * hm *
                           (1.0f / ((hm * hm + 1.0f / 64.0f) * (hm * hm + 1.0f / 64.0f)) +
                            1.0f / ((hm * hm + 9.0f / 64.0f) * (hm * hm + 9.0f / 64.0f))));
     for (std::size_t i = 0; i < nn; ++i) {
@@ -268,7 +268,7 @@ void GRDEFF(float h, int j) {
       g.set(gr::F721 + i, TLINEX(fig_4_7_1_21, s.iwing.r(iom::CL + i), hm));
       float da = -18.24f * cl * g.r(gr::F12) / ar - g.r(gr::F721 + i) * f11 +
                  wi.r(surfi::TOVC) * g.r(gr::KTHICK);
-      if (slope) da += cl * cl * f11 * g.r(gr::F14) / (cla1 * 57.29578f);
+      if (slope) da += cl * cl * f11 * g.r(gr::F14) / (cla1 * RAD);
       g.set(gr::DALPHA + i, da);
       g.set(gr::ALG + i, s.flgtcd.r(flgtcd::ALSCHD + i) + da);
     }
@@ -318,7 +318,6 @@ void GRDEFF(float h, int j) {
     g.set(gr::ARMH, sy.r(syntss::XH) + s.htdata.r(surf::XMACQC) - sy.r(syntss::XCG));
     g.set(gr::ARMHC, g.r(gr::ARMH) / wd.r(surf::MACTHE));
   }
-  const float rad = 57.29578f;
   for (std::size_t i = 0; i < nn; ++i) {
     g.set(gr::DCMWB + i, g.r(gr::DCLWB + i) * g.r(gr::CMCL));
     add_to(bw, iom::CM + i, g.r(gr::DCMWB + i));
@@ -331,7 +330,7 @@ void GRDEFF(float h, int j) {
     }
     const float cl = s.iwing.r(iom::CL + i), cd = s.iwing.r(iom::CD + i);
     const float pp = cl * cl * g.r(gr::F12) / (PI * ar);
-    g.set(gr::DCD + i, -pp - (cd - pp) * f11 * g.r(gr::F14) * cl / rad);
+    g.set(gr::DCD + i, -pp - (cd - pp) * f11 * g.r(gr::F14) * cl / RAD);
     add_to(bw, iom::CD + i, g.r(gr::DCD + i));
     if (bwv) add_to(s.ibwv, iom::CD + i, g.r(gr::DCD + i));
     if (bwh) {

@@ -485,7 +485,7 @@ void PRPWEF() {
     p.set(pw::SINAT, sind(at));
     const float ap = (alpha + aliw - alph0) * p.r(pw::UPWASH) + at;
     p.set(pw::ALP, ap);
-    p.set(pw::CNP1, PI * R * R * p.r(pw::CNP) * ap / 57.29578f / sref);
+    p.set(pw::CNP1, PI * R * R * p.r(pw::CNP) * ap / RAD / sref);
     p.set(pw::DITERM, p.r(pw::KDI_B) * f * ap);
     p.set(pw::CLNP + k1, p.r(pw::KNL) * ap * p.r(pw::COSAT));
 

@@ -85,7 +85,7 @@ SlopeTable slope_table(const SlopeInput& in, float mfb, float cla14, float dclad
   t.loss07 = TLINEX(fig_4_1_3_2_54B, in.aspect, tc);
   t.factor = TLINEX(fig_4_1_3_2_54A, in.aspect, tc);
   t.beta_fb = mfb > 0.98f ? 0.0f : std::sqrt(1.0f - mfb * mfb);
-  const float a0 = 2.0f * kPi * in.aspect / kDeg;
+  const float a0 = 2.0f * PI * in.aspect / RAD;
   t.cla_sub = a0 / subsonic_denominator(in, t.beta_fb);
   t.cla06 = a0 * in.sexp_sref / subsonic_denominator(in, 0.8f);
 

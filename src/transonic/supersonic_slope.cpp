@@ -16,7 +16,7 @@ float supersonic_cla(const SupersonicInput& in, float m) {
   // Leading-edge factor: the subsonic-edge chart at DELTAY / cos, the
   // supersonic-edge chart at the edge angle atan(DELTAY / (5.85 cos)).
   const float f = supersonic::leading_edge_chart(r, in.deltay / c,
-                                                 kDeg * std::atan(in.deltay / (5.85f * c)), 2, 0,
+                                                 RAD * std::atan(in.deltay / (5.85f * c)), 2, 0,
                                                  2, 2, "TRANWG");
   float h;
   if (in.taper_inboard == 1.0f && in.sweep_deg == 0.0f) {
@@ -29,7 +29,7 @@ float supersonic_cla(const SupersonicInput& in, float m) {
     const float y = supersonic::lift_slope_chart(r, in.aspect * t, in.taper, "4.1.3.2-56A", "TRANWG");
     h = r <= 1.0f ? y / t : y / beta;
   }
-  return f * h * in.sexp_sref / kDeg;
+  return f * h * in.sexp_sref / RAD;
 }
 
 SupersonicSlope supersonic_slope(const SupersonicInput& in) {

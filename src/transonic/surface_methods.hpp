@@ -8,10 +8,9 @@
 
 #include <array>
 
-namespace veldor::trans {
+#include "blocks/constants.hpp"
 
-inline constexpr float kDeg = 57.29578f;  // degrees per radian
-inline constexpr float kPi = 3.1415927f;
+namespace veldor::trans {
 
 // ---------------------------------------------------------------------------
 // Supersonic lift-curve slope at Mach 1.3, 1.4 and 1.5 and its Mach

@@ -224,7 +224,7 @@ void transonic_surface(const Surface& w, int im) {
     w.tra.set(tra::CLA14, cla14);
     w.tra.set(tra::DCLADM, dcladm);
     const float clamo = w.in.r(surfi::CLAMO);
-    const float kappa = value(clamo) ? clamo * kDeg / (2.0f * kPi) : UNUSED;
+    const float kappa = value(clamo) ? clamo * RAD / (2.0f * PI) : UNUSED;
     w.tra.set(tra::KAPPA, kappa);
     const ForceBreak fb =
         force_break(w.in.r(surfi::TOVC), w.g.r(surf::AREXP), w.g.angle(surf::SWC2I).rad());

@@ -108,7 +108,7 @@ Body body_values(const BodyInput& in) {
 
   b.d_base = std::fmax(in.d_base, 0.3f * in.d_max);
   const float q = (b.d_base / in.d_max) * (b.d_base / in.d_max);
-  const float frontal = kPi * in.d_max * in.d_max / 4.0f;
+  const float frontal = PI * in.d_max * in.d_max / 4.0f;
   b.base_chart = TLINEX(fig_4_2_3_1_24, in.cd_base_sub * in.sref / (q * frontal), m);
   b.base = b.base_chart * q * frontal / in.sref;
   b.wave = m < 1.0f ? 0.0f : TLINEX(fig_4_2_3_1_26, m, in.length / in.d_max) * frontal / in.sref;
@@ -119,7 +119,7 @@ Body body_values(const BodyInput& in) {
 }
 
 float body_drag(float cd0, float alpha_deg, float base_area, float sref) {
-  const float a = alpha_deg / kDeg;
+  const float a = alpha_deg / RAD;
   return a * a * base_area / sref + cd0;
 }
 
