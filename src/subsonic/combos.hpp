@@ -83,6 +83,20 @@ enum class Factor {
 };
 float interference_factor(Factor f, float k, std::string_view routid);
 
+// The centre of the lift carried onto the body, fraction of the exposed root
+// chord: its low-speed value at p = A (1 + taper) tan L / 4 (chart
+// 4.3.2.2-36-B below p = 1, else 0.5), and the high-speed shift factor
+// (chart 21C, the 4.2.2.2-35 values) at body width over span.
+float carried_lift_low_speed(float p, std::string_view routid);
+float carried_lift_shift(float k, std::string_view routid);
+// The quarter ellipse from xl at x = 0 to xh at x = 4 (beta A, or 0.8 A at
+// Mach 0.6), at ba: false where it has no real point (ba outside 0 to 8).
+bool quarter_ellipse(float xl, float xh, float ba, float& x);
+// The correction ratio of the downwash of the wing vortex pair (chart
+// 4.4.1-68B) at vortex height over half its span and tail span over vortex
+// span, with the end types of the reader.
+float vortex_correction(float height, float span, Ends e_height, Ends e_span, std::string_view routid);
+
 namespace combo {
 
 // The resolved force a va + b vb; a marker in either stays a marker.

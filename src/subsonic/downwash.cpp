@@ -53,6 +53,10 @@ float closed_form_slope() {
 
 }  // namespace
 
+float vortex_correction(float height, float span, Ends e_height, Ends e_span, std::string_view routid) {
+  return TLINEX(fig_4_4_1_68B, e_height, e_span, height, span, routid);
+}
+
 void DWASH() {
   State& s = st();
   Surfdata& g = s.wingd;

@@ -29,19 +29,32 @@ constexpr Chart1 fig_21C{"21C ", "WBCM",
 // The quarter ellipse from xl at beta A = 0 to xh at beta A = 4. Below 0 it
 // has no point: the run stops.
 float ellipse(float xl, float xh, float ba) {
-  const float d = std::fabs(xh - xl);
-  const float u = 1.0f - ba / 4.0f;
-  const float root = 1.0f - u * u;
-  if (!(root >= 0.0f)) {
+  float x = xl;
+  if (!quarter_ellipse(xl, xh, ba, x)) {
     put(kListing, "(30X,' ELLIPSE CURVE FIT IN ERROR, WBCM SUBROUTINE  ')");
     CLOSEFILES();
     stop_run(1, "wing-body pitching-moment curve fit failed, see veldor.out");
   }
-  const float rise = d * std::sqrt(root);
-  return xh < xl ? xl - rise : xl + rise;
+  return x;
 }
 
 }  // namespace
+
+bool quarter_ellipse(float xl, float xh, float ba, float& x) {
+  const float d = std::fabs(xh - xl);
+  const float u = 1.0f - ba / 4.0f;
+  const float root = 1.0f - u * u;
+  if (!(root >= 0.0f)) return false;
+  const float rise = d * std::sqrt(root);
+  x = xh < xl ? xl - rise : xl + rise;
+  return true;
+}
+
+float carried_lift_low_speed(float p, std::string_view routid) {
+  return p < 1.0f ? TBFUNX(p, fig_4_3_2_2_36_B, routid).y : 0.5f;
+}
+
+float carried_lift_shift(float k, std::string_view routid) { return TBFUNX(k, fig_21C, routid).y; }
 
 void WBCM(const WbcmArgs& a) {
   State& s = st();
@@ -56,10 +69,9 @@ void WBCM(const WbcmArgs& a) {
 
   // Low-speed and high-speed centres of the body-carried lift, and the fairing.
   const float p = arexp * (1.0f + g.r(surf::TAPEXP)) * tle / 4.0f;
-  w.set(whwb::XACB0, 0.5f);
-  if (p < 1.0f) w.set(whwb::XACB0, TBFUNX(p, fig_4_3_2_2_36_B).y);
+  w.set(whwb::XACB0, carried_lift_low_speed(p, "WBCM"));
   const float k = a.width / (2.0f * ssp);
-  const float f = TBFUNX(k, fig_21C).y;
+  const float f = carried_lift_shift(k, "WBCM");
   const float xh = f * g.angle(surf::SWC4).tan() * (2.0f * ssp - a.width) / (2.0f * chrdre) + 0.25f;
   const float ba = arexp * g.r(surf::BETA);
   w.set(whwb::XACBR, ba >= 4.0f ? xh : ellipse(w.r(whwb::XACB0), xh, ba));

@@ -34,6 +34,11 @@ void INTKBW(float mach, float ledeg, float cr, float d, float xa, float& r);
 enum class BodyFactor { KBW, KWB, kBW };
 float body_factor(BodyFactor f, float x, std::string_view routine);
 
+// Centre of pressure of the lift carried onto the body, over the exposed
+// root chord, at x1 = beta d / c_re and x2 = beta / tan L: chart 4.3.2.2-37B
+// when the exposed root chord ends behind the body (behind true), else -37A.
+float carried_lift_centre(bool behind, float x1, float x2, std::string_view routine);
+
 // K_B(S), the lift carried onto the body by a surface S (record g, input in,
 // apex at xs, lift-curve slope cla per degree): chart 4.3.1.2-10, or, when
 // the surface's lift reaches far onto the afterbody, the carry-over integral

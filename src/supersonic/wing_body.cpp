@@ -222,7 +222,7 @@ void combination(const Side& c) {
   // 7. Centre of pressure of the carried-over lift.
   const float x1 = beta * d / cre, x2 = beta / tabs;
   const bool behind = (c.in.r(surfi::CHRDR) + c.xs) / body_end() > 1.0f;
-  const float f37 = behind ? INTERX(fig_37B, x1, x2, kRoutine) : INTERX(fig_37A, x1, x2, kRoutine);
+  const float f37 = carried_lift_centre(behind, x1, x2, kRoutine);
   c.w.set(supwbb::F37, f37);
   const float xcpc = cre * f37 / cbarr;
   c.w.set(supwbb::XCPBW, xcpc);
@@ -315,6 +315,10 @@ float body_factor(BodyFactor f, float x, std::string_view routine) {
     case BodyFactor::kBW: return INTERX(fig_12A, x, routine);
   }
   return 0.0f;
+}
+
+float carried_lift_centre(bool behind, float x1, float x2, std::string_view routine) {
+  return behind ? INTERX(fig_37B, x1, x2, routine) : INTERX(fig_37A, x1, x2, routine);
 }
 
 float QUADIN(Reals y, int n, float h) {

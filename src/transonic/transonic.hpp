@@ -48,14 +48,28 @@ void TRSONJ(int im);       // horizontal tail
 void TRANWG(float& cla14, float& dcladm);  // wing
 void TRNHT(float& cla14, float& dcladm);   // horizontal tail
 
-// Steps of the transonic configurations (empty until built; issue
-// "Transonic configurations").
+// Steps of the transonic configurations.
 void TRANCD();  // wing-body and body-tail drag due to lift (combination_drag.cpp)
 void TRANCM();  // wing aerodynamic centre and moment slopes (moment.cpp)
 void TRHTCM();  // the same of the horizontal tail (moment.cpp)
 void TRACM0();  // zero-lift moment of the pairs (moment.cpp)
 void WBTRA();   // downwash and the first-angle tail contribution (downwash.cpp)
 void SECLEV();  // second-level fairing and tail build-up (second_level.cpp)
+
+// The wing-body (body-tail) lift-curve slope at the first angle from the
+// interference factors, and the centre of the carried-over lift, at Mach
+// index im (wing_body.cpp).
+void WBTRAN(int im);
+void HBTRAN(int im);
+// Aerodynamic centre of the surface g (section record in) in presence of the
+// body at Mach 0.6 into out (words 12-14 of the WHWB area); a failed
+// ellipse fit is reported on the listing and leaves words 12 and 13 as
+// they were.
+void WBCM1(CView<lay::SurfA> g, CView<lay::SurfI> in, CView<lay::Bdata> body, View<lay::WhwbArea> out);
+// Downwash gradient and dynamic-pressure ratio at the tail at the first
+// angle and the tail's share of the first-angle slopes; a nonzero nodeda
+// (noqq) keeps a measured DEODA(1) (QOQINF(1)) (downwash.cpp).
+void TRAWBT(int nodeda, int noqq);
 
 // The routines MAIN03 and its step drivers call, as one table, so that the
 // sequence can be observed (RunState::transonic_steps; null selects the
