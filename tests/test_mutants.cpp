@@ -1,9 +1,10 @@
 // Whole-program number mutants of the example decks: one value of a deck at
 // a time is made zero, negated, ten times smaller or larger, a thousand times
 // larger (a misplaced decimal point) or left empty, and the deck run through
-// the program. Whatever the program makes of it, no page may hold a value
-// that is not a number, the table writer's last guard may not be what caught
-// it, and the run ends normally or with its reason on the terminal.
+// the program (a sample spread over every value of every deck). Whatever the
+// program makes of it, no page may hold a value that is not a number, the
+// table writer's last guard may not be what caught it, and the run ends
+// normally or with its reason on the terminal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::string card_value(double v) {
   return t;
 }
 
-// Mutant k of a number: the kinds take turns along the deck.
+// Mutant k of a number: the kinds take turns along the sample.
 std::string mutant(const Number& n, std::size_t k) {
   switch (k % 6) {
     case 0: return "0.0";
@@ -82,37 +83,47 @@ std::string mutant(const Number& n, std::size_t k) {
 }
 
 GTEST_TEST(Mutants, NoMutantOfAnExampleDeckPrintsANonNumber) {
+  // About this many runs, spread evenly over every value of every deck, so
+  // that the test stays a few seconds long as decks are added.
 #ifdef VELDOR_CHECKED
-  constexpr std::size_t kStride = 5;  // the sanitizer build runs a fifth of them
+  constexpr std::size_t kRuns = 80;  // the sanitizer build
 #else
-  constexpr std::size_t kStride = 1;
+  constexpr std::size_t kRuns = 400;
 #endif
-  std::size_t runs = 0, k = 0;
-  const std::vector<std::string> decks = example_decks();
+  struct Site {
+    std::string deck;  // name
+    Number n;
+  };
+  std::vector<std::pair<std::string, std::string>> decks;
+  std::vector<Site> sites;
+  for (const std::string& name : example_decks()) {
+    decks.emplace_back(name, example(name));
+    const std::vector<Number> numbers = numbers_of(decks.back().second);
+    EXPECT_GT(numbers.size(), 10u) << name;
+    for (const Number& n : numbers) sites.push_back({name, n});
+  }
   ASSERT_GE(decks.size(), 10u);
-  for (const std::string& name : decks) {
-    const std::string deck = example(name);
-    const std::vector<Number> numbers = numbers_of(deck);
-    ASSERT_GT(numbers.size(), 10u) << name;
-    for (const Number& n : numbers) {
-      const std::string text = mutant(n, k++);
-      if (k % kStride != 0) continue;
-      std::string m = deck;
-      m.replace(n.at, n.size, text);
-      const ProgramRun r = run_program(m);
-      ++runs;
-      SCOPED_TRACE(name + ": " + deck.substr(n.at, n.size) + " -> '" + text + "' at " +
-                   std::to_string(n.at));
-      EXPECT_FALSE(holds_nonfinite(r.listing));
-      EXPECT_FALSE(guard_spoke(r.listing));
-      // A value that makes a card run past column 80 may cut a namelist.
-      if (r.status != 0) {
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.terminal.find(" namelist input error, see veldor.out\n"), std::string::npos) << r.terminal;
-      }
+  const std::size_t stride = std::max<std::size_t>(1, sites.size() / kRuns);
+  std::size_t runs = 0;
+  for (std::size_t i = 0; i < sites.size(); i += stride, ++runs) {
+    const Site& site = sites[i];
+    const std::string& deck =
+        std::find_if(decks.begin(), decks.end(), [&](const auto& d) { return d.first == site.deck; })->second;
+    const std::string text = mutant(site.n, runs);
+    std::string m = deck;
+    m.replace(site.n.at, site.n.size, text);
+    const ProgramRun r = run_program(m);
+    SCOPED_TRACE(site.deck + ": " + deck.substr(site.n.at, site.n.size) + " -> '" + text + "' at " +
+                 std::to_string(site.n.at));
+    EXPECT_FALSE(holds_nonfinite(r.listing));
+    EXPECT_FALSE(guard_spoke(r.listing));
+    // A value that makes a card run past column 80 may cut a namelist.
+    if (r.status != 0) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.terminal.find(" namelist input error, see veldor.out\n"), std::string::npos) << r.terminal;
     }
   }
-  EXPECT_GT(runs, 100u / kStride);
+  EXPECT_GE(runs, kRuns / 2);
 }
 
 }  // namespace

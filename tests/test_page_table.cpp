@@ -133,6 +133,21 @@ GTEST_TEST(StaticTable, CentreOfPressureSwitchesToSlopesForGood) {
   EXPECT_EQ(xcp[4], "  0.000 ");  // NA in CMA divides like a number
 }
 
+// A normal force so small that CM/CN overflows has no centre of pressure,
+// like a zero normal force: asterisks, never the guard's NDM.
+GTEST_TEST(StaticTable, CentreOfPressureOfAVanishingNormalForce) {
+  fresh_case();
+  set_rows(iom::CM, {10.0f, 10.0f});
+  set_rows(iom::CN, {1.0e-38f, -1.0e-38f});  // CM/CN beyond the largest float
+  set_rows(iom::CLA, {0.08f, 0.08f});
+  set_rows(iom::CMA, {-0.01f, -0.01f});
+  const auto xcp = xcp_column(2);
+  ASSERT_EQ(xcp.size(), 2u);
+  EXPECT_EQ(xcp[0], " ****** ");
+  EXPECT_EQ(xcp[1], " ****** ");
+  EXPECT_EQ(st().output.nonfinite_count, 0);
+}
+
 GTEST_TEST(StaticTable, CentreOfPressureMarkers) {
   fresh_case();
   set_rows(iom::CM, {NOTAPL, 0.1f, 0.1f, UNUSED, 0.1f, 0.1f});

@@ -64,6 +64,10 @@ constexpr std::string_view kDynamicRow =
 constexpr std::array<int, 10> kDynamicWidths = {9, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 static_assert(kDynamicRow.size() == 4 * 42);
 
+// The centre of pressure of a row without one (no normal force): too large
+// for its field, it prints as asterisks.
+constexpr float kNoCentre = 1.0e20f;
+
 // Centre of pressure per row: CM/CN until the first row where CM or CN has no
 // method, CMA/CLA from that row to the end of the table.
 void centre_of_pressure(int nrows, WordSpan data, std::array<Word, kMaxRows>& xcp) {
@@ -76,12 +80,15 @@ void centre_of_pressure(int nrows, WordSpan data, std::array<Word, kMaxRows>& xc
     if (!slopes) {
       if (cm == NOTAPL) v = NOTAPL;
       else if (cm == NOTCMP || cn == NOTCMP) v = NOTCMP;
-      else v = cn == 0.0f ? 1.0e20f : cm / cn;
+      else v = cn == 0.0f ? kNoCentre : cm / cn;
     } else {
       if (cma == UNUSED || cla == UNUSED) v = UNUSED;
       else if (cma == NOTCMP || cla == NOTCMP) v = NOTCMP;
-      else v = cla == 0.0f ? 1.0e20f : cma / cla;
+      else v = cla == 0.0f ? kNoCentre : cma / cla;
     }
+    // A quotient too large for a number (a normal force or slope next to
+    // zero) has no centre of pressure either.
+    if (!std::isfinite(v)) v = kNoCentre;
     xcp[static_cast<std::size_t>(i)].set_real(v);
   }
 }
