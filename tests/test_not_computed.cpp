@@ -49,6 +49,14 @@ const Reason kReasons[] = {
      "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED", 2},
     {"trim without a tail", "wing-alone.inp", "CASEID", "TRIM\nCASEID",
      "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED", 1},
+    // The supersonic methods have no ground-effect or power form: the
+    // supersonic pass prints no page for these cases.
+    {"ground heights at a supersonic condition", "ground-effect.inp", "MACH=0.2,", "MACH=2.0,",
+     "THE SUPERSONIC METHODS HAVE NO GROUND-EFFECT FORM (GRNDEF), NOT COMPUTED", 1},
+    {"propeller power at a supersonic condition", "propeller-power.inp", "MACH=0.2,", "MACH=2.0,",
+     "THE SUPERSONIC METHODS HAVE NO POWER-EFFECT FORM (PROPWR, JETPWR), NOT COMPUTED", 1},
+    {"jet power at supersonic conditions", "jet-power.inp", "NMACH=1.0,MACH=0.2,", "NMACH=3.0,MACH=0.2,1.5,2.5,",
+     "THE SUPERSONIC METHODS HAVE NO POWER-EFFECT FORM (PROPWR, JETPWR), NOT COMPUTED", 2},
     {"ground effect at a transonic condition", kSweep, kEnd, " $GRNDEF NGH=1.0,GRDHT=5.0$\nNEXT CASE\n",
      "GROUND EFFECT AT A TRANSONIC CONDITION, NOT COMPUTED", 1},
     {"ground effect on the low-aspect-ratio route", "lifting-body.inp", kEnd,

@@ -288,6 +288,7 @@ void CHECK() {
   f.set(flgtcd::NMACH, static_cast<float>(nm));
   f.set(flgtcd::NALT, static_cast<float>(na));
   values_given(nm, na, k, re, vg, atm);
+  counts_used(loop, nm, na);
 
   // Temperature and pressure from the standard atmosphere, unless given.
   if (given(f.r(flgtcd::ALT)) && !tp) {

@@ -305,4 +305,32 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
     all_given("NGH", count_of(f.r(flgtcd::NGH), kMaxHeights), "GRDHT", fr, flgtcd::GRDHT, kMaxHeights);
 }
 
+void counts_used(int loop, int nm, int na) {
+  if (st().error.ival(error::IERR) != 0) return;
+  const Flgtcd& f = st().flgtcd;
+  auto warn = [](std::string_view name, float value, std::string_view what) {
+    const std::string count = given(value) ? std::string(name) + " = " + std::to_string(count_of(value, 999))
+                                           : std::string(name) + " IS NOT GIVEN";
+    list_line('0', "*** WARNING *** " + count + ": " + std::string(what));
+  };
+  // The flight-condition loops run nothing.
+  if (nm == 0) {
+    warn("NMACH", f.r(flgtcd::NMACH), "NO FLIGHT CONDITION IS RUN");
+    return;
+  }
+  if (loop != 1 && na == 0) {
+    list_line('0', "*** WARNING *** NALT = 0 WITH LOOP = " + std::to_string(loop) + ": NO FLIGHT CONDITION IS RUN");
+    return;
+  }
+  // Conditions that run with an empty table. The hypersonic-control and
+  // transverse-jet branches read no angle of attack.
+  if (count_of(f.r(flgtcd::NALPHA), kMaxAlpha) == 0 && !flag(flolog::LHYPEF) && !flag(flolog::LTRNJT))
+    warn("NALPHA", f.r(flgtcd::NALPHA), "THE COEFFICIENT PAGES HOLD NO ANGLE OF ATTACK");
+  if (given(f.r(flgtcd::NGH)) && count_of(f.r(flgtcd::NGH), kMaxHeights) == 0)
+    warn("NGH", f.r(flgtcd::NGH), "NO GROUND HEIGHT, GROUND EFFECT IS NOT COMPUTED");
+  const float ndelta = st().flapin.r(flapin::NDELTA);
+  if ((flag(flolog::LSYMFL) || flag(flolog::LASYM)) && count_of(ndelta, kMaxDeflections) == 0)
+    warn("NDELTA", ndelta, "THE DEVICE PAGES HOLD NO DEFLECTION");
+}
+
 }  // namespace veldor

@@ -19,6 +19,9 @@ void usable_values();
 // altitudes, NALPHA angles, NGH heights), once the counts are settled; k, re,
 // vg, atm: MACH(1), RNNUB(1), VINF(1) and an atmosphere given.
 void values_given(int nm, int na, bool k, bool re, bool vg, bool atm);
+// Counts that leave the case without a flight condition (nm, na and loop
+// as settled) or its tables without rows: each one is warned of.
+void counts_used(int loop, int nm, int na);
 // The BODY namelist before the body definition is completed; false after
 // the messages of every fault found.
 bool usable_body();

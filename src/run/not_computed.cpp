@@ -7,9 +7,7 @@
 //
 // A row marked "until built" stands for a method that is not built yet: the
 // developer who builds it deletes the row (and its test line) in the same
-// change. The other rows are the system's own limits and stay. (A supersonic
-// condition with ground heights or power effects is told by the supersonic
-// pass itself.)
+// change. The other rows are the system's own limits and stay.
 #include "run/not_computed.hpp"
 
 #include <algorithm>
@@ -29,7 +27,9 @@ bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
 bool subsonic() { return flag(flolog::LSUBS); }
 bool transonic() { return flag(flolog::LTRANS); }
 bool larwb() { return flag(flolog::LLARWB); }
+bool supersonic() { return flag(flolog::LSUPER); }
 bool ground() { return st().flgtcd.r(flgtcd::NGH) != UNUSED; }
+bool power() { return flag(flolog::LPROP) || flag(flolog::LJET); }
 bool devices() { return flag(flolog::LSYMFL) || flag(flolog::LASYM); }
 // Devices whose methods are not built yet: asymmetric controls and jet flaps.
 bool unbuilt_devices() {
@@ -117,6 +117,12 @@ constexpr Row kRows[] = {
      "HIGH-LIFT AND CONTROL DEVICES ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return !larwb() && !devices() && flag(flolog::LTRIM) && !(flag(flolog::LHT) && subsonic()); },
      "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED"},
+    // The supersonic methods have neither a ground-effect nor a power form:
+    // the supersonic pass prints no coefficient page for such a case.
+    {After, [] { return ground() && supersonic() && !larwb(); },
+     "THE SUPERSONIC METHODS HAVE NO GROUND-EFFECT FORM (GRNDEF), NOT COMPUTED"},
+    {After, [] { return power() && supersonic() && !larwb(); },
+     "THE SUPERSONIC METHODS HAVE NO POWER-EFFECT FORM (PROPWR, JETPWR), NOT COMPUTED"},
     {After, [] { return ground() && transonic() && !larwb(); },
      "GROUND EFFECT AT A TRANSONIC CONDITION, NOT COMPUTED"},
     {After, [] { return ground() && larwb(); },
