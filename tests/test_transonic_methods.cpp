@@ -228,5 +228,188 @@ GTEST_TEST_F(TransonicSlope, BodyDragDueToLiftAndBlends) {
   EXPECT_NEAR(r.cd0, 0.05, 1e-7);
 }
 
+GTEST_TEST_F(TransonicSlope, DeltaWingWithSupersonicLeadingEdge) {
+  // A delta of A = 6 (tan LE = 2/3, A tan = 4), sharp edge: at Mach 1.3 to
+  // 1.5 beta / tan is above 1, the leading edge supersonic, and linear
+  // theory gives the two-dimensional CLA = 4 / beta. beta^2 CLA = 4 beta is
+  // of the fitted form, so dCLA/dM at 1.4 is the analytic -4 M / beta^3.
+  SupersonicInput in;
+  in.aspect = 6;
+  in.taper = 0;
+  in.taper_inboard = 0;
+  in.tan_le = 2.0f / 3.0f;
+  in.sweep_deg = static_cast<float>(std::atan(2.0 / 3.0) * kDegD);
+  in.cos_le = static_cast<float>(3 / std::sqrt(13.0));
+  in.deltay = 0;
+  in.sexp_sref = 0.8f;
+  const SupersonicSlope r = supersonic_slope(in);
+  const double mach[3] = {1.3, 1.4, 1.5};
+  for (int k = 0; k < 3; ++k) {
+    const double b = std::sqrt(mach[k] * mach[k] - 1);
+    ASSERT_GT(b * 1.5, 1.0);
+    EXPECT_NEAR(r.cla[k], 4 / b * 0.8 / kDegD, 1e-6) << mach[k];
+  }
+  const double b = std::sqrt(0.96);
+  EXPECT_NEAR(r.dcladm, -4 * 1.4 / (b * b * b) * 0.8 / kDegD, 5e-6);
+}
+
+GTEST_TEST_F(TransonicSlope, MaximumLiftOfALowAspectRatioSurface) {
+  // A delta of A = 2 swept 60 degrees, ARCL 3: C1 = C2 = 0 at taper 0
+  // (published 4.1.3.4-24B), so the aspect-ratio limit is ARCL / cos LE = 6
+  // and the surface is of low aspect ratio. By hand:
+  //   parameter (C1 + 1) A cos LE / 0.8 = 1.25, P = (C2 + 1) A tan LE = 2 sqrt 3;
+  //   base angle, published 4.1.3.4-25A between 32 (1.2) and 28 (1.6): 31.5;
+  //   angle increment (P below 4.5, curve A cos LE (1 + 4 taper^2) = 1): the
+  //     chart's construction, the value at P = 0 (10 at curve 0 to -8.5 at
+  //     30) falling linearly to 0 at P = 4.5: (10 - 18.5 / 30)(1 - P / 4.5);
+  //   factor of 4.1.3.4-26B: 1 up to P = 4 (published);
+  //   Mach increments at 1.2 (charts' construction): -8 sqrt(X / 5) degrees
+  //     and -0.3 sqrt(X / 3) at X = (C1 + 1) A cos LE = 1, both 0 at 0.6;
+  //   base maximum lift: the Mach-0.6 curve of 4.1.3.4-17A at P, between
+  //     -0.0275 (3) and 0 (4), and the DELTAY-0 curve of 4.1.3.4-16A at 1.25,
+  //     between 1.6312 (1.2) and 1.6079 (1.4), on SEXP / SREF = 0.8.
+  MaxLiftInput in;
+  in.aspect = 2;
+  in.taper = 0;
+  in.cos_le = 0.5f;
+  in.tan_le = std::sqrt(3.0f);
+  in.arcl = 3;
+  in.ml = 0.75f;
+  in.mach = 1.2f;
+  in.xovc = 0.3f;
+  in.deltay = 0;
+  in.sexp_sref = 0.8f;
+  const MaxLift r = max_lift(in);
+  const double p = 2 * std::sqrt(3.0);
+  EXPECT_EQ(r.c1, 0.0f);
+  EXPECT_FLOAT_EQ(r.limit, 6.0f);
+  ASSERT_TRUE(r.low);
+  EXPECT_FLOAT_EQ(r.param, 1.25f);
+  EXPECT_NEAR(r.p, p, 1e-6);
+  EXPECT_NEAR(r.alpha_base, 31.5, 1e-5);
+  EXPECT_NEAR(r.dalpha, (10 - 18.5 / 30) * (1 - p / 4.5), 2e-3);
+  EXPECT_FLOAT_EQ(r.alpha_sum, r.alpha_base + r.dalpha);
+  EXPECT_EQ(r.factor, 1.0f);
+  EXPECT_NEAR(r.dalpha_mach, -8 * std::sqrt(0.2), 1e-3);
+  EXPECT_NEAR(r.dclmax_mach, -0.3 * std::sqrt(1 / 3.0), 1e-4);
+  const double t17 = -0.0275 * (4 - p), t16 = 1.6312 + (1.6079 - 1.6312) * 0.25;
+  EXPECT_NEAR(r.clmax_base, (t17 + t16) * 0.8, 1e-5);
+  EXPECT_NEAR(r.alpha_max, r.alpha_sum + r.dalpha_mach, 1e-5);
+  EXPECT_NEAR(r.clmax, r.clmax_base + r.dclmax_mach * 0.8, 1e-6);
+  // Maximum thickness aft of 35 % reads 4.1.3.4-16B: 1.426 (1.2) to 1.4086 (1.4).
+  in.xovc = 0.4f;
+  EXPECT_NEAR(max_lift(in).clmax_base, (t17 + 1.426 + (1.4086 - 1.426) * 0.25) * 0.8, 1e-5);
+  // At the charts' base Mach 0.6 the Mach increments vanish: the maximum
+  // lift and its angle are the Mach-0.6 base values.
+  in.xovc = 0.3f;
+  in.mach = 0.6f;
+  const MaxLift b = max_lift(in);
+  EXPECT_EQ(b.dalpha_mach, 0.0f);
+  EXPECT_EQ(b.dclmax_mach, 0.0f);
+  EXPECT_FLOAT_EQ(b.alpha_max, r.alpha_sum);
+  EXPECT_FLOAT_EQ(b.clmax, r.clmax_base);
+
+  // Swept 70 degrees P is above 4.5 and the increment is read on the Mach
+  // curves of 4.1.3.4-25B1 at the table's first Mach number: beyond its last
+  // curve (0.6) the increment is held, below it the curves differ.
+  in.cos_le = static_cast<float>(std::cos(70 / kDegD));
+  in.tan_le = static_cast<float>(std::tan(70 / kDegD));
+  const float held = max_lift(in).dalpha;
+  ASSERT_GT(max_lift(in).p, 4.5f);
+  in.ml = 0.6f;
+  EXPECT_EQ(max_lift(in).dalpha, held);
+  in.ml = 0.4f;
+  EXPECT_GT(max_lift(in).dalpha, held);
+  // At the limit itself the surface is not of low aspect ratio.
+  in.arcl = 2 * in.cos_le;
+  const MaxLift at = max_lift(in);
+  EXPECT_NEAR(at.limit, 2.0f, 1e-6f);
+  EXPECT_EQ(at.low, at.limit > 2.0f);
+  in.arcl = 1.9f * in.cos_le;
+  EXPECT_FALSE(max_lift(in).low);
+}
+
+GTEST_TEST_F(TransonicSlope, SkinFrictionWithItsRoughnessCutoff) {
+  // Exposed MAC 5 ft, roughness 0.01 in: the cutoff Reynolds number is
+  // 10^I (12 x 5 / 0.01)^1.0482 with I at Mach 0.6 of the published
+  // 4.1.5.1-27 intercepts (1.5778 at 0, 1.67221 at 1).
+  FrictionInput in;
+  in.mac = 5;
+  in.rougfc = 0.01f;
+  in.rn = 2.5e6f;
+  in.xovc = 0.25f;
+  in.tovc = 0.06f;
+  in.sexp_sref = 0.8f;
+  const Friction f = friction_drag(in);
+  const double cut = std::pow(10.0, 1.5778 + 0.6 * (1.67221 - 1.5778)) * std::pow(6000.0, 1.0482);
+  EXPECT_NEAR(f.re_cut, cut, 1e-5 * cut);
+  ASSERT_LT(f.re_cut, 5 * 2.5e6f);
+  EXPECT_EQ(f.re, f.re_cut);
+  // Turbulent flat plate, 0.455 / (log10 Re)^2.58, within the
+  // compressibility of Mach 0.6.
+  const double cf = 0.455 / std::pow(std::log10(cut), 2.58);
+  EXPECT_NEAR(f.cf, cf, 0.05 * cf);
+  // Both sides, thickness factor 2.0 with the maximum thickness ahead of 30 %.
+  EXPECT_EQ(f.tfac, 2.0f);
+  EXPECT_NEAR(f.cd, (1 + 2.0 * 0.06) * f.cf * 2 * 0.8, 1e-9);
+  // From 30 % on the factor is 1.2; a smooth surface is not cut off.
+  in.xovc = 0.3f;
+  in.rougfc = 1.0e-6f;
+  const Friction g = friction_drag(in);
+  EXPECT_EQ(g.tfac, 1.2f);
+  EXPECT_FLOAT_EQ(g.re, 5 * 2.5e6f);
+  EXPECT_NEAR(g.cd, (1 + 1.2 * 0.06) * g.cf * 2 * 0.8, 1e-9);
+  EXPECT_LT(g.cf, f.cf);
+}
+
+GTEST_TEST_F(TransonicSlope, BodyDragMeetsTheSubsonicAndSupersonicBodies) {
+  BodyInput b;
+  b.sref = 100;
+  b.cla_sub = 0.010f;
+  b.cma_sub = 0.030f;
+  b.cla_sup = 0.014f;
+  b.cma_sup = 0.040f;
+  b.cf = 0.003f;
+  b.swet = 300;
+  b.cd0_sub = 0.020f;
+  b.cd_base_sub = 0.004f;
+  b.base_area = 2;
+  b.length = 30;
+  b.d_base = 1.2f;
+  b.d_max = 3;
+  b.cd0_sup = 0.05f;
+  // Up to Mach 0.75 the base drag is the subsonic body's, so that the
+  // zero-lift drag (friction + pressure + base) is the subsonic body's too.
+  for (float m : {0.6f, 0.7f, 0.75f}) {
+    b.mach = m;
+    const Body s = body_values(b);
+    EXPECT_NEAR(s.base, 0.004, 2e-6) << m;
+    EXPECT_NEAR(s.cd0, 0.020, 2e-6) << m;
+  }
+  // The base pressure rises through Mach 1 to 0.38 / 0.12 of its subsonic
+  // value by Mach 1.2, whatever the base: the base drag scales with the
+  // subsonic one.
+  b.mach = 1.2f;
+  const Body hi = body_values(b);
+  EXPECT_NEAR(hi.base, 0.004 * 0.38 / 0.12, 1e-4);
+  // From Mach 1.05 the wave drag is the minimum of a slender body of its
+  // length and largest diameter (Sears-Haack), (9 pi^2 / 8)(d / l)^2 on the
+  // frontal area, up to the chart's four figures; the pressure drag is gone.
+  const double frontal = kPiD * 9 / 4;
+  const double sears_haack = 9 * kPiD * kPiD / 8 / 100 * frontal / 100;
+  EXPECT_NEAR(hi.wave, sears_haack, 5e-4 * sears_haack);
+  EXPECT_NEAR(hi.pressure, 0.0, 1e-8);
+  EXPECT_NEAR(hi.cd0, hi.friction + hi.pressure + hi.base + hi.wave, 1e-7);
+  // Between 1.2 and 1.4 the wave drag stays the slender-body value and the
+  // drag blends linearly into the supersonic body's.
+  for (float m : {1.25f, 1.3f, 1.39f}) {
+    b.mach = m;
+    const Body r = body_values(b);
+    EXPECT_NEAR(r.wave, hi.wave, 1e-4 * hi.wave) << m;
+    const double w = (m - 1.2) / 0.2;
+    EXPECT_NEAR(r.cd0, (1 - w) * (r.friction + r.base + r.wave) + w * 0.05, 1e-6) << m;
+  }
+}
+
 }  // namespace
 }  // namespace veldor

@@ -200,5 +200,39 @@ GTEST_TEST(TransonicSurface, BodyPresetsKeepMarkers) {
   EXPECT_EQ(b.r(iom::CYB + 2), NOTCMP);
 }
 
+GTEST_TEST(TransonicSurface, MaximumLiftOnlyBelowTheAspectRatioLimit) {
+  // The rectangle of A = 3 with ARCL 3: C1 = 0 at taper 1, so the limit
+  // ARCL / ((C1 + 1) cos LE) is 3, the aspect ratio itself, which is not
+  // below it: no maximum lift.
+  rectangle();
+  State& s = st();
+  TRSONI(1);
+  View<lay::SbetaTra> t = s.sbeta.sub(sbeta::TRA);
+  EXPECT_EQ(t.r(tra::C1), 0.0f);
+  EXPECT_FLOAT_EQ(t.r(tra::ARLIM), 3.0f);
+  for (auto w : {tra::LARPAR, tra::CLMB, tra::ALM25A, tra::DAL25B, tra::F26B, tra::DAL26C,
+                 tra::DCL26A, tra::ALMB, tra::ACLM, tra::CLM})
+    EXPECT_EQ(t.r(w), UNUSED) << w.i;
+  // ARCL 4: of low aspect ratio. The parameter is A / 0.8 (unswept, C1 0),
+  // P = (C2 + 1) A tan LE is 0 and goes to the surface record, and the
+  // words add up: angle = base + increments, lift = base + Mach increment
+  // on SEXP / SREF = 1.
+  rectangle();
+  s.wingd.set(surf::ARCL, 4.0f);
+  TRSONI(1);
+  EXPECT_FLOAT_EQ(t.r(tra::ARLIM), 4.0f);
+  EXPECT_FLOAT_EQ(t.r(tra::LARPAR), 3.0f / 0.8f);
+  EXPECT_EQ(s.wingd.r(surf::C2PARM), 0.0f);
+  EXPECT_EQ(t.r(tra::F26B), 1.0f);
+  EXPECT_FLOAT_EQ(t.r(tra::ALMB), t.r(tra::ALM25A) + t.r(tra::DAL25B));
+  EXPECT_FLOAT_EQ(t.r(tra::ACLM), t.r(tra::ALMB) + t.r(tra::DAL26C));
+  EXPECT_FLOAT_EQ(t.r(tra::CLM), t.r(tra::CLMB) + t.r(tra::DCL26A));
+  // Published 4.1.3.4-25A at 3.75, beyond its last abscissa 3.6: 21 held.
+  EXPECT_EQ(t.r(tra::ALM25A), 21.0f);
+  // Between Mach 0.6 and 1.2 the Mach increments take off lift and angle.
+  EXPECT_LT(t.r(tra::DCL26A), 0.0f);
+  EXPECT_LT(t.r(tra::DAL26C), 0.0f);
+}
+
 }  // namespace
 }  // namespace veldor

@@ -130,10 +130,12 @@ def fig_24():
 
 
 # 4.2.3.1-26: body wave drag on the frontal area: the slender-body minimum
-# (Sears-Haack) value (9 pi^2 / 8) / f^2 times a transonic rise to it.
+# (Sears-Haack) value (9 pi^2 / 8) / f^2 times a transonic rise to it, full
+# from Mach 1.05 on: the chart's parabola beyond its last curve (1.2) goes
+# through the last three curves and so holds the full value.
 def fig_26():
     machs = [1, 1.025, 1.05, 1.1, 1.2]
-    rise = [0.3, 0.6, 0.8, 1.0, 1.0]
+    rise = [0.3, 0.7, 1.0, 1.0, 1.0]
     fs = [6, 7, 8, 10, 12, 14, 16, 18, 20, 24, 26]
     return [[9 * math.pi ** 2 / 8 / f ** 2 * t for f in fs] for t in rise]
 
