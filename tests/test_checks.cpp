@@ -469,23 +469,24 @@ GTEST_TEST(CaseChecks, LogicalInputsNotGivenReadAsFalse) {
   s.flolog.seti(flolog::LPROP, 1);
   s.flolog.seti(flolog::LHYPEF, 1);
   s.flolog.seti(flolog::LTRNJT, 1);
-  s.flapin.setl(flapin::LAMNRJ + 2, true);
+  s.flapin_tj.setl(flapin::LAMNRJ + 2, true);
   CHECK();
   EXPECT_EQ(s.power[power::CROT].bits, 0u);
-  EXPECT_EQ(s.flapin[flapin::LAMNR].bits, 0u);
+  EXPECT_EQ(s.flapin_hyp[flapin::LAMNR].bits, 0u);
   for (std::size_t i = 0; i < 10; ++i)
-    EXPECT_EQ(s.flapin.lval(flapin::LAMNRJ + i), i == 2) << i;
-  EXPECT_EQ(s.flapin.r(flapin::LAMNRJ + 10), UNUSED);
+    EXPECT_EQ(s.flapin_tj.lval(flapin::LAMNRJ + i), i == 2) << i;
 
-  // Given values stay; shared words of a given SYMFLP are left to it.
+  // Given values stay; HYPEFF and TRNJET leave the SYMFLP record alone.
   base_case();
   State& t = st();
   t.power.setl(power::CROT, true);
   t.flolog.seti(flolog::LHYPEF, 1);
+  t.flolog.seti(flolog::LTRNJT, 1);
   t.flolog.seti(flolog::LSYMFL, 1);
   CHECK();
   EXPECT_TRUE(t.power.lval(power::CROT));
   EXPECT_EQ(t.flapin.r(flapin::SPANFO), UNUSED);
+  EXPECT_EQ(t.flapin_hyp[flapin::LAMNR].bits, 0u);
 }
 
 GTEST_TEST(CaseChecks, RegimesOfACaseWithVelocityOnly) {

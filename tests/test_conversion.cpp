@@ -13,7 +13,7 @@ namespace {
 
 void fresh() { fixture::fresh_case(); }
 
-enum class Rec { Flgtcd, Option, Syntss, Bodyi, Wingi, Hti, Vti, Power, Flapin };
+enum class Rec { Flgtcd, Option, Syntss, Bodyi, Wingi, Hti, Vti, Power, Flapin, FlapinHyp, FlapinTj };
 
 Word& word(Rec r, std::size_t w) {
   State& s = st();
@@ -27,6 +27,8 @@ Word& word(Rec r, std::size_t w) {
     case Rec::Vti: return s.vti[w];
     case Rec::Power: return s.power[w];
     case Rec::Flapin: return s.flapin[w];
+    case Rec::FlapinHyp: return s.flapin_hyp[w];
+    case Rec::FlapinTj: return s.flapin_tj[w];
   }
   return s.flgtcd[0];
 }
@@ -96,10 +98,10 @@ GTEST_TEST(Conversion, EveryClassInEverySystem) {
       {"CHRDFI ASYFLP IN", Rec::Flapin, flapin::CHRDFI, flolog::LASYM, 2, 1.0f, 24.0f, 2.0f},
       {"CHRDFI none IN", Rec::Flapin, flapin::CHRDFI, 99, 2, 1.0f, 24.0f, 24.0f},
       {"CPRMEI none IN", Rec::Flapin, flapin::CPRMEI, 99, 2, 1.0f, 24.0f, 24.0f},
-      {"FC TRNJET M", Rec::Flapin, flapin::FC + 3, flolog::LTRNJT, 3, 1.0f, 100.0f, 22.48089f},
-      {"LFP TRNJET scale", Rec::Flapin, flapin::LFP, flolog::LTRNJT, 1, 0.1f, 5.0f, 5.0f},
-      {"XHL HYPEFF IN", Rec::Flapin, flapin::XHL, flolog::LHYPEF, 2, 1.0f, 36.0f, 3.0f},
-      {"TWOTI HYPEFF IN", Rec::Flapin, flapin::TWOTI, flolog::LHYPEF, 2, 1.0f, 36.0f, 36.0f},
+      {"FC TRNJET M", Rec::FlapinTj, flapin::FC + 3, flolog::LTRNJT, 3, 1.0f, 100.0f, 22.48089f},
+      {"LFP TRNJET scale", Rec::FlapinTj, flapin::LFP, flolog::LTRNJT, 1, 0.1f, 5.0f, 5.0f},
+      {"XHL HYPEFF IN", Rec::FlapinHyp, flapin::XHL, flolog::LHYPEF, 2, 1.0f, 36.0f, 3.0f},
+      {"TWOTI HYPEFF IN", Rec::FlapinHyp, flapin::TWOTI, flolog::LHYPEF, 2, 1.0f, 36.0f, 36.0f},
       // system 0 (a DIM card with an unknown unit) converts as FT
       {"SSPN system 0", Rec::Wingi, surfi::SSPN, 99, 0, 1.0f, 120.0f, 120.0f},
       {"SSPN system 0 scale", Rec::Wingi, surfi::SSPN, 99, 0, 0.5f, 120.0f, 60.0f},

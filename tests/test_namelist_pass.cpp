@@ -144,7 +144,7 @@ GTEST_TEST(NamelistPass, SettlesTheInputs) {
          EXPECT_EQ(st().option.r(option::SREF), 10.0f);
          EXPECT_EQ(st().option.r(option::CBARR), 20.0f);
        }},
-      {"namelist-given flags", {" $OPTINS SREF=1. $END", " $TVTPAN BV=1. $END", " $HYPEFF CF=1. $END", " $TRNJET NT=1. $END",
+      {"namelist-given flags", {" $OPTINS SREF=1. $END", " $TVTPAN BV=1. $END", " $HYPEFF CF=1.,HNDLTA=1. $END", " $TRNJET NT=1. $END",
                                 " $CONTAB B1=1. $END", " $GRNDEF NGH=1.,GRDHT=2. $END"},
        [] {
          EXPECT_EQ(flag(flolog::LOPTNS), 1);
@@ -189,6 +189,10 @@ GTEST_TEST(NamelistPass, CountsBeyondTheirArraysStopTheCase) {
       {" $ASYFLP NDELTA=12. $END", "0*** ERROR *** NDELTA =  12.00000     IS MORE THAN THE  9 ELEMENTS OF DELTAL - THIS CASE IS NOT RUN"},
       {" $HYPEFF HNDLTA=11. $END", "0*** ERROR *** HNDLTA =  11.00000     IS MORE THAN THE 10 ELEMENTS OF HDELTA - THIS CASE IS NOT RUN"},
       {" $TRNJET NT=11. $END", "0*** ERROR *** NT =  11.00000     IS MORE THAN THE 10 ELEMENTS OF TIME - THIS CASE IS NOT RUN"},
+      // The hypersonic-flap and transverse-jet tables need one entry at least.
+      {" $HYPEFF HNDLTA=0.4 $END", "0*** ERROR *** HNDLTA = 0.4000000     IS LESS THAN 1 OR NOT GIVEN - THIS CASE IS NOT RUN"},
+      {" $HYPEFF CF=1. $END", "0*** ERROR *** HNDLTA = 0.1000000E-29 IS LESS THAN 1 OR NOT GIVEN - THIS CASE IS NOT RUN"},
+      {" $TRNJET NT=0. $END", "0*** ERROR *** NT =  0.000000     IS LESS THAN 1 OR NOT GIVEN - THIS CASE IS NOT RUN"},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.card);
@@ -201,6 +205,10 @@ GTEST_TEST(NamelistPass, CountsBeyondTheirArraysStopTheCase) {
                        " $BODY NX=20.,X=0.,1.,2.,3.,4.,5.,6.,7.,8.,9.,10.,11.,12.,13.,14.,",
                        "   15.,16.,17.,18.,19.,R=20*1. $END", " $GRNDEF NGH=10. $END", " $SYMFLP NDELTA=9. $END"});
   EXPECT_EQ(st().error.ival(error::IRUN), 1);
+  for (const char* c : {" $HYPEFF HNDLTA=10. $END", " $HYPEFF HNDLTA=0.5 $END", " $TRNJET NT=1. $END"}) {
+    auto ok = one_case({c});
+    EXPECT_EQ(st().error.ival(error::IRUN), 1) << c;
+  }
 }
 
 // The input records that the namelist pass settles, as one list of words.

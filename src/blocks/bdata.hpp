@@ -1,7 +1,9 @@
 // BDATA: the body record and the wing-body synthesis and tail-geometry words;
 // words 300-512 are the tail's work array of the dynamic pass (DYNH, the
-// layout lay::Dyn of powr::dyn); in the hypersonic-control pass words 0-79
-// hold the flow properties (view "HYP", namespace bdata::hyp).
+// layout lay::Dyn of powr::dyn). The flow properties of the hypersonic-control
+// pass (view "HYP", namespace bdata::hyp, BDATA words 0-79 by number) are held
+// in a record of their own, st().bdata_hyp, so that the body words 0-79 that
+// later conditions of the case read are kept.
 #pragma once
 
 #include "blocks/powr.hpp"
@@ -10,9 +12,11 @@ namespace veldor {
 
 namespace lay {
 struct Bdata { static constexpr std::size_t base = 0, size = 762; };
+struct BdataHyp { static constexpr std::size_t base = 0, size = 80; };
 }  // namespace lay
 
 using Bdata = Store<lay::Bdata>;
+using BdataHyp = Store<lay::BdataHyp>;
 
 namespace bdata {
 inline constexpr Wd<lay::Bdata> X1{10};    // first body station before the origin shift
@@ -96,12 +100,14 @@ inline constexpr Wd<lay::Bdata> ZHT{761};    // copy of ZH
 inline constexpr Wd<lay::Bdata> XLEHB{88};  // theoretical- to exposed-root LE of the horizontal tail, body axis
 inline constexpr Area<lay::Bdata, lay::Dyn, 300> DYNH{};  // 300-512 dynamic-pass work array of the tail
 
-// Flow properties of the hypersonic-control pass, per angle index.
+// Flow properties of the hypersonic-control pass, per angle index (the record
+// st().bdata_hyp).
 namespace hyp {
-inline constexpr Arr<lay::Bdata, 20> P{0};    // 0-19 local over free-stream static pressure
-inline constexpr Arr<lay::Bdata, 20> T{20};   // 20-39 local over free-stream static temperature
-inline constexpr Arr<lay::Bdata, 20> ML{40};  // 40-59 local Mach number
-inline constexpr Arr<lay::Bdata, 20> R{60};   // 60-79 local over free-stream unit Reynolds number
+inline constexpr Arr<lay::BdataHyp, 20> P{0};    // 0-19 local over free-stream static pressure
+inline constexpr Arr<lay::BdataHyp, 20> T{20};   // 20-39 local over free-stream static temperature
+inline constexpr Arr<lay::BdataHyp, 20> ML{40};  // 40-59 local Mach number
+inline constexpr Arr<lay::BdataHyp, 20> R{60};   // 60-79 local over free-stream unit Reynolds number
+inline constexpr Arr<lay::BdataHyp, 80> ALL{0};  // the four arrays (the " HYP" dump)
 }  // namespace hyp
 }  // namespace bdata
 

@@ -1,5 +1,7 @@
-// FLAPIN: the device input; SYMFLP, ASYFLP, HYPEFF, TRNJET and CONTAB share
-// this record.
+// FLAPIN: the device input of SYMFLP, ASYFLP and CONTAB. The HYPEFF and
+// TRNJET inputs (FLAPIN words 0-15 and 0-47 of those namelists) are held in
+// records of their own with the same word numbers, st().flapin_hyp and
+// st().flapin_tj, so that neither overwrites the flaps or the other.
 #pragma once
 
 #include "blocks/word.hpp"
@@ -8,9 +10,13 @@ namespace veldor {
 
 namespace lay {
 struct Flapin { static constexpr std::size_t base = 0, size = 138; };
+struct FlapinHyp { static constexpr std::size_t base = 0, size = 16; };  // HYPEFF, words 0-15
+struct FlapinTj { static constexpr std::size_t base = 0, size = 48; };   // TRNJET, words 0-47
 }  // namespace lay
 
 using Flapin = Store<lay::Flapin>;
+using FlapinHyp = Store<lay::FlapinHyp>;
+using FlapinTj = Store<lay::FlapinTj>;
 
 namespace flapin {
 // The words SYMFLP and ASYFLP share (0-68): a later one of the two clears them.
@@ -50,25 +56,27 @@ inline constexpr Arr<lay::Flapin, 9> DELTAS{38};  // words 38-46
 inline constexpr Arr<lay::Flapin, 9> XSOC{48};  // words 48-56
 inline constexpr Wd<lay::Flapin> XSPRME{58};
 inline constexpr Arr<lay::Flapin, 9> HSOC{59};  // words 59-67
-inline constexpr Wd<lay::Flapin> ALITD{0};  // HYPEFF
-inline constexpr Wd<lay::Flapin> XHL{1};
-inline constexpr Wd<lay::Flapin> TWOTI{2};
-inline constexpr Wd<lay::Flapin> CF{3};
-inline constexpr Arr<lay::Flapin, 10> HDELTA{4};  // words 4-13
-inline constexpr Wd<lay::Flapin> LAMNR{14};
-inline constexpr Wd<lay::Flapin> HNDLTA{15};
-inline constexpr Arr<lay::Flapin, 10> TIME{0};  // TRNJET, words 0-9
-inline constexpr Wd<lay::Flapin> NT{10};
-inline constexpr Arr<lay::Flapin, 10> FC{11};  // words 11-20
-inline constexpr Arr<lay::Flapin, 10> ALPHA{21};  // words 21-30
-inline constexpr Wd<lay::Flapin> ME{31};
-inline constexpr Wd<lay::Flapin> ISP{32};
-inline constexpr Wd<lay::Flapin> SPAN{33};
-inline constexpr Wd<lay::Flapin> PHE{34};
-inline constexpr Wd<lay::Flapin> GP{35};
-inline constexpr Wd<lay::Flapin> CC{36};
-inline constexpr Wd<lay::Flapin> LFP{37};
-inline constexpr Arr<lay::Flapin, 10> LAMNRJ{38};  // words 38-47
+inline constexpr Wd<lay::FlapinHyp> ALITD{0};  // HYPEFF (st().flapin_hyp)
+inline constexpr Wd<lay::FlapinHyp> XHL{1};
+inline constexpr Wd<lay::FlapinHyp> TWOTI{2};
+inline constexpr Wd<lay::FlapinHyp> CF{3};
+inline constexpr Arr<lay::FlapinHyp, 10> HDELTA{4};  // words 4-13
+inline constexpr Arr<lay::FlapinHyp, 16> HYPALL{0};  // every HYPEFF word (the "   F" dump)
+inline constexpr Wd<lay::FlapinHyp> LAMNR{14};
+inline constexpr Wd<lay::FlapinHyp> HNDLTA{15};
+inline constexpr Arr<lay::FlapinTj, 10> TIME{0};  // TRNJET (st().flapin_tj), words 0-9
+inline constexpr Wd<lay::FlapinTj> NT{10};
+inline constexpr Arr<lay::FlapinTj, 10> FC{11};  // words 11-20
+inline constexpr Arr<lay::FlapinTj, 10> ALPHA{21};  // words 21-30
+inline constexpr Wd<lay::FlapinTj> ME{31};
+inline constexpr Wd<lay::FlapinTj> ISP{32};
+inline constexpr Wd<lay::FlapinTj> SPAN{33};
+inline constexpr Wd<lay::FlapinTj> PHE{34};
+inline constexpr Wd<lay::FlapinTj> GP{35};
+inline constexpr Wd<lay::FlapinTj> CC{36};
+inline constexpr Wd<lay::FlapinTj> LFP{37};
+inline constexpr Arr<lay::FlapinTj, 10> LAMNRJ{38};  // words 38-47
+inline constexpr Arr<lay::FlapinTj, 48> TJALL{0};  // every TRNJET word (the "   F" dump)
 inline constexpr Wd<lay::Flapin> TTYPE{116};  // CONTAB
 inline constexpr Wd<lay::Flapin> CFITC{117};
 inline constexpr Wd<lay::Flapin> CFOTC{118};

@@ -34,6 +34,8 @@ struct State {
   Vti vti;
   Power power;
   Flapin flapin;
+  FlapinHyp flapin_hyp;  // HYPEFF
+  FlapinTj flapin_tj;    // TRNJET
   Exper exper;
   // Result blocks.
   BigBlock ibody, iwing;
@@ -44,6 +46,7 @@ struct State {
   Surfdata wingd, htdata;
   Vtdata vtdata;
   Bdata bdata;
+  BdataHyp bdata_hyp;  // flow properties of the hypersonic-control pass
   Whaero whaero;
   Whwb whwb;
   Wbhcal wbhcal;

@@ -143,18 +143,16 @@ void flap_inboard_span() {
   s.flapin.set(flapin::SPANFI, d);
 }
 
-// Logical inputs that were not given read as false. Words that SYMFLP or
-// ASYFLP also use as reals are left to those namelists.
+// Logical inputs that were not given read as false (turbulent boundary
+// layers for HYPEFF and TRNJET).
 void logical_defaults() {
   State& s = st();
   if (s.power.r(power::CROT) == UNUSED) s.power.setl(power::CROT, false);
-  const bool devices = flag(flolog::LSYMFL) || flag(flolog::LASYM);
-  if (devices) return;
-  if (flag(flolog::LHYPEF) && s.flapin.r(flapin::LAMNR) == UNUSED)
-    s.flapin.setl(flapin::LAMNR, false);
+  if (flag(flolog::LHYPEF) && s.flapin_hyp.r(flapin::LAMNR) == UNUSED)
+    s.flapin_hyp.setl(flapin::LAMNR, false);
   if (flag(flolog::LTRNJT))
     for (std::size_t i = flapin::LAMNRJ; i < flapin::LAMNRJ + 10; ++i)
-      if (s.flapin.r(i) == UNUSED) s.flapin.setl(i, false);
+      if (s.flapin_tj.r(i) == UNUSED) s.flapin_tj.setl(i, false);
 }
 
 // The dimension system of the case. A DIM card with an unknown unit leaves

@@ -148,7 +148,7 @@ constexpr std::array<Range, 20> kPower = {{
     {39, 39, S},  // SBASE
     {46, 47, S},  // SBS, SBSLB
 }};
-constexpr std::array<Range, 13> kFlapin = {{
+constexpr std::array<Range, 8> kFlapin = {{
     {11, 14, L, When::Symflp},    // CHRDFI, CHRDFO, SPANFI, SPANFO
     {38, 59, L, When::Symflp},    // CPRMEI ... TC
     {84, 103, L, When::Symflp},   // CAPINB, CAPOUT
@@ -157,11 +157,16 @@ constexpr std::array<Range, 13> kFlapin = {{
     {132, 133, K, When::Symflp},  // GCMAX, KS
     {134, 134, P, When::Symflp},  // RL
     {11, 14, L, When::Asyflp},    // CHRDFI, CHRDFO, SPANFI, SPANFO
-    {11, 20, F, When::Trnjet},    // FC
-    {33, 33, G, When::Trnjet},    // SPAN
-    {37, 37, G, When::Trnjet},    // LFP
-    {0, 1, G, When::Hypeff},      // ALITD, XHL
-    {3, 3, G, When::Hypeff},      // CF
+}};
+// The HYPEFF and TRNJET inputs, each in its own record.
+constexpr std::array<Range, 2> kFlapinHyp = {{
+    {0, 1, G, When::Hypeff},  // ALITD, XHL
+    {3, 3, G, When::Hypeff},  // CF
+}};
+constexpr std::array<Range, 3> kFlapinTj = {{
+    {11, 20, F, When::Trnjet},  // FC
+    {33, 33, G, When::Trnjet},  // SPAN
+    {37, 37, G, When::Trnjet},  // LFP
 }};
 
 static_assert(inside<Flgtcd::size>(kFlgtcd));
@@ -174,6 +179,8 @@ static_assert(inside<Hti::size>(kHti));
 static_assert(inside<Vti::size>(kVti));
 static_assert(inside<Power::size>(kPower));
 static_assert(inside<Flapin::size>(kFlapin));
+static_assert(inside<FlapinHyp::size>(kFlapinHyp));
+static_assert(inside<FlapinTj::size>(kFlapinTj));
 
 bool applies(When when, const Flolog& f) {
   switch (when) {
@@ -243,6 +250,8 @@ char conversion_class(Rec rec, std::size_t word, int kind) {
     case Rec::VTI: return class_in(kVti, word, when);
     case Rec::POWER: return class_in(kPower, word, when);
     case Rec::FLAPIN: return class_in(kFlapin, word, when);
+    case Rec::FLAPHY: return class_in(kFlapinHyp, word, when);
+    case Rec::FLAPTJ: return class_in(kFlapinTj, word, when);
     default: return 0;
   }
 }
@@ -263,6 +272,8 @@ void CONV(int dim, float scale) {
     convert(s.vti, kVti, sys, scale, s.flolog);
     convert(s.power, kPower, sys, scale, s.flolog);
     convert(s.flapin, kFlapin, sys, scale, s.flolog);
+    convert(s.flapin_hyp, kFlapinHyp, sys, scale, s.flolog);
+    convert(s.flapin_tj, kFlapinTj, sys, scale, s.flolog);
   }
 
   // Measure every longitudinal position from the first body station.

@@ -33,6 +33,8 @@ WordSpan rec_words(Rec r) {
     case Rec::IBV: return s.ibv.span();
     case Rec::IDWASH: return s.idwash.span();
     case Rec::SBETA: return s.sbeta.span();
+    case Rec::FLAPHY: return s.flapin_hyp.span();
+    case Rec::FLAPTJ: return s.flapin_tj.span();
   }
   return {};
 }

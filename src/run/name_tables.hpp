@@ -19,6 +19,7 @@ enum class Rec : std::uint8_t {
   NONE,  // accepted and checked, not stored
   FLGTCD, FLOLOG, OPTION, SYNTSS, BODYI, WINGI, HTI, VTI, POWER, FLAPIN, EXPER,
   IBODY, IWING, IHT, IVT, IVF, IBW, IBH, IBV, IDWASH, SBETA,
+  FLAPHY, FLAPTJ,  // the HYPEFF and TRNJET inputs (FLAPIN word numbers, storage of their own)
 };
 
 constexpr std::size_t rec_size(Rec r) {
@@ -45,6 +46,8 @@ constexpr std::size_t rec_size(Rec r) {
     case Rec::IBV: return Block::size;
     case Rec::IDWASH: return Idwash::size;
     case Rec::SBETA: return Sbeta::size;
+    case Rec::FLAPHY: return FlapinHyp::size;
+    case Rec::FLAPTJ: return FlapinTj::size;
   }
   return 0;
 }
@@ -507,29 +510,29 @@ inline constexpr NlVar kAsyflp[] = {
 
 // HYPEFF, namelist kind 19.
 inline constexpr NlVar kHypeff[] = {
-    {"ALITD", Rec::FLAPIN, flapin::ALITD, 1, false},
-    {"XHL", Rec::FLAPIN, flapin::XHL, 1, false},
-    {"TWOTI", Rec::FLAPIN, flapin::TWOTI, 1, false},
-    {"CF", Rec::FLAPIN, flapin::CF, 1, false},
-    {"LAMNR", Rec::FLAPIN, flapin::LAMNR, 1, true},
-    {"HNDLTA", Rec::FLAPIN, flapin::HNDLTA, 1, false},
-    {"HDELTA", Rec::FLAPIN, flapin::HDELTA, 10, false},
+    {"ALITD", Rec::FLAPHY, flapin::ALITD, 1, false},
+    {"XHL", Rec::FLAPHY, flapin::XHL, 1, false},
+    {"TWOTI", Rec::FLAPHY, flapin::TWOTI, 1, false},
+    {"CF", Rec::FLAPHY, flapin::CF, 1, false},
+    {"LAMNR", Rec::FLAPHY, flapin::LAMNR, 1, true},
+    {"HNDLTA", Rec::FLAPHY, flapin::HNDLTA, 1, false},
+    {"HDELTA", Rec::FLAPHY, flapin::HDELTA, 10, false},
 };
 
 // TRNJET, namelist kind 20.
 inline constexpr NlVar kTrnjet[] = {
-    {"TIME", Rec::FLAPIN, flapin::TIME, 10, false},
-    {"FC", Rec::FLAPIN, flapin::FC, 10, false},
-    {"ALPHA", Rec::FLAPIN, flapin::ALPHA, 10, false},
-    {"LAMNRJ", Rec::FLAPIN, flapin::LAMNRJ, 10, true},
-    {"NT", Rec::FLAPIN, flapin::NT, 1, false},
-    {"ME", Rec::FLAPIN, flapin::ME, 1, false},
-    {"ISP", Rec::FLAPIN, flapin::ISP, 1, false},
-    {"SPAN", Rec::FLAPIN, flapin::SPAN, 1, false},
-    {"PHE", Rec::FLAPIN, flapin::PHE, 1, false},
-    {"GP", Rec::FLAPIN, flapin::GP, 1, false},
-    {"CC", Rec::FLAPIN, flapin::CC, 1, false},
-    {"LFP", Rec::FLAPIN, flapin::LFP, 1, false},
+    {"TIME", Rec::FLAPTJ, flapin::TIME, 10, false},
+    {"FC", Rec::FLAPTJ, flapin::FC, 10, false},
+    {"ALPHA", Rec::FLAPTJ, flapin::ALPHA, 10, false},
+    {"LAMNRJ", Rec::FLAPTJ, flapin::LAMNRJ, 10, true},
+    {"NT", Rec::FLAPTJ, flapin::NT, 1, false},
+    {"ME", Rec::FLAPTJ, flapin::ME, 1, false},
+    {"ISP", Rec::FLAPTJ, flapin::ISP, 1, false},
+    {"SPAN", Rec::FLAPTJ, flapin::SPAN, 1, false},
+    {"PHE", Rec::FLAPTJ, flapin::PHE, 1, false},
+    {"GP", Rec::FLAPTJ, flapin::GP, 1, false},
+    {"CC", Rec::FLAPTJ, flapin::CC, 1, false},
+    {"LFP", Rec::FLAPTJ, flapin::LFP, 1, false},
 };
 
 // VFPLNF, namelist kind 21.

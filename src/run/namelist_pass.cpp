@@ -94,7 +94,8 @@ struct CountLimit {
   std::size_t word;
   int size;
   std::string_view array;
-  int flag;  // FLOLOG word that must be set, or -1
+  int flag;     // FLOLOG word that must be set, or -1
+  int least{};  // the smallest count a run can use
 };
 constexpr CountLimit kCounts[] = {
     {"NMACH", Rec::FLGTCD, flgtcd::NMACH, 20, "MACH", -1},
@@ -108,8 +109,10 @@ constexpr CountLimit kCounts[] = {
     {"NPTS", Rec::IVF, secin::NPTS, 50, "XCORD", flolog::LVFSCH},
     {"NDELTA", Rec::FLAPIN, flapin::NDELTA, 9, "DELTA", flolog::LSYMFL},
     {"NDELTA", Rec::FLAPIN, flapin::NDELTA, 9, "DELTAL", flolog::LASYM},
-    {"HNDLTA", Rec::FLAPIN, flapin::HNDLTA, 10, "HDELTA", flolog::LHYPEF},
-    {"NT", Rec::FLAPIN, flapin::NT, 10, "TIME", flolog::LTRNJT},
+    // The hypersonic-flap and transverse-jet tables need one deflection or
+    // time point at least.
+    {"HNDLTA", Rec::FLAPHY, flapin::HNDLTA, 10, "HDELTA", flolog::LHYPEF, 1},
+    {"NT", Rec::FLAPTJ, flapin::NT, 10, "TIME", flolog::LTRNJT, 1},
 };
 
 void check_counts() {
@@ -119,6 +122,13 @@ void check_counts() {
     if (v < 0.0f) {
       put(kListing, "(1H0,'*** ERROR *** " + std::string(c.name) + " =',G14.7,' IS NEGATIVE - THIS CASE IS NOT RUN')",
           {fmt::R(v)});
+      st().error.seti(error::IRUN, 0);
+      continue;
+    }
+    if (round_count(v) < c.least) {
+      put(kListing, "(1H0,'*** ERROR *** " + std::string(c.name) + " =',G14.7,' IS LESS THAN',I2," +
+                        "' OR NOT GIVEN - THIS CASE IS NOT RUN')",
+          {fmt::R(v), fmt::I(c.least)});
       st().error.seti(error::IRUN, 0);
       continue;
     }

@@ -23,6 +23,7 @@ void clear_work(State& s) {
   clear(s.supwh);
   clear(s.supwbb);
   clear(s.supdw);
+  clear(s.bdata_hyp);
 }
 
 // The static result words of every block and of IPOWER and IDWASH.
@@ -60,6 +61,8 @@ void INITZE() {
   s.power.setl(power::BLF, false);
   s.power.setl(power::ROUNDN, false);
   clear(s.flapin);
+  clear(s.flapin_hyp);
+  clear(s.flapin_tj);
 
   // Geometry and work records.
   clear(s.wingd);
