@@ -254,6 +254,30 @@ bool SYPBOD(int im) {
   return true;
 }
 
+// Slopes of the body-alone lift and moment against the schedule and the
+// sideslip derivatives of a body of revolution that follow from them:
+// CYB = -CLA, CNB = -CMA CBARR / BLREF, CLB = 0 (NOTAPL without BLREF, which
+// the yawing moment needs).
+void body_slopes(std::string_view routine) {
+  State& s = st();
+  BigBlock& r = s.ibody;
+  const int n = angle_count();
+  const auto nn = static_cast<std::size_t>(n);
+  const Reals al(&s.flgtcd[flgtcd::ALSCHD], nn), cl(&r[iom::CL], nn), cm(&r[iom::CM], nn);
+  const float blref = s.option.r(option::BLREF), cbarr = s.option.r(option::CBARR);
+  const bool lateral = !is_marker(blref);
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const float cla = TBFUNX(al[k], al, cl, 0, 0, "CLAB", routine).dydx;
+    const float cma = TBFUNX(al[k], al, cm, 0, 0, "CMAB", routine).dydx;
+    r.set(iom::CLA + i, cla);
+    r.set(iom::CMA + i, cma);
+    r.set(iom::CYB + i, -cla);
+    r.set(iom::CNB + i, lateral ? -cma * cbarr / blref : NOTAPL);
+    r.set(iom::CLB + i, lateral ? 0.0f : NOTAPL);
+  }
+}
+
 }  // namespace supersonic
 
 void M19O23() {
@@ -271,25 +295,12 @@ void M19O23() {
 
   BigBlock& r = s.ibody;
   const int n = supersonic::angle_count();
-  const auto nn = static_cast<std::size_t>(n);
-  const Reals al(&s.flgtcd[flgtcd::ALSCHD], nn), cl(&r[iom::CL], nn), cm(&r[iom::CM], nn);
-  const float blref = op.r(option::BLREF), cbarr = op.r(option::CBARR);
-  // Without a lateral reference length the yawing and rolling moments have
-  // nothing to be referred to.
-  const bool lateral = !is_marker(blref);
+  supersonic::body_slopes("M19O23");
   for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const float cla = TBFUNX(al[k], al, cl, 0, 0, "CLAB", "M19O23").dydx;
-    const float cma = TBFUNX(al[k], al, cm, 0, 0, "CMAB", "M19O23").dydx;
-    r.set(iom::CLA + i, cla);
-    r.set(iom::CMA + i, cma);
-    const float a = al[k] / RAD, ca = std::cos(a), sa = std::sin(a);
+    const float a = s.flgtcd.r(flgtcd::ALSCHD + i) / RAD, ca = std::cos(a), sa = std::sin(a);
     const float l = r.r(iom::CL + i), d = r.r(iom::CD + i);
     r.set(iom::CN + i, l * ca + d * sa);
     r.set(iom::CA + i, d * ca - l * sa);
-    r.set(iom::CYB + i, -cla);
-    r.set(iom::CNB + i, lateral ? -cma * cbarr / blref : NOTAPL);
-    r.set(iom::CLB + i, lateral ? 0.0f : NOTAPL);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "blocks/state.hpp"
 #include "lookup/lookup.hpp"
 #include "output/io.hpp"
+#include "supersonic/methods.hpp"
 #include "supersonic/supersonic.hpp"
 #include "supersonic/surface.hpp"
 
@@ -257,25 +258,7 @@ void M26O32() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 26);
   supersonic::HYPBOD(std::clamp(s.overly.ival(overly::IMACH), 1, 20));
-
-  BigBlock& r = s.ibody;
-  const int n = supersonic::angle_count();
-  const auto nn = static_cast<std::size_t>(n);
-  const Reals al(&s.flgtcd[flgtcd::ALSCHD], nn), cl(&r[iom::CL], nn), cm(&r[iom::CM], nn);
-  const float blref = s.option.r(option::BLREF), cbarr = s.option.r(option::CBARR);
-  // Without a lateral reference length the yawing moment has nothing to be
-  // referred to.
-  const bool lateral = !is_marker(blref);
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const float cla = TBFUNX(al[k], al, cl, 0, 0, "CLAB", "M26O32").dydx;
-    const float cma = TBFUNX(al[k], al, cm, 0, 0, "CMAB", "M26O32").dydx;
-    r.set(iom::CLA + i, cla);
-    r.set(iom::CMA + i, cma);
-    r.set(iom::CYB + i, -cla);
-    r.set(iom::CNB + i, lateral ? -cma * cbarr / blref : NOTAPL);
-    r.set(iom::CLB + i, lateral ? 0.0f : NOTAPL);
-  }
+  supersonic::body_slopes("M26O32");
 }
 
 }  // namespace veldor

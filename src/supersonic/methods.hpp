@@ -8,6 +8,10 @@
 
 namespace veldor::supersonic {
 
+// The body-alone slopes CLA and CMA against the schedule (lookups named by
+// routine) and the sideslip derivatives CYB, CNB, CLB of a body of revolution.
+void body_slopes(std::string_view routine);
+
 // Largest flow deflection (radians) that an attached plane oblique shock
 // turns at the normal Mach number m (gamma 1.4); 0 at m = 1 and below.
 float ANGDET(float m);
