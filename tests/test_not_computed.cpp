@@ -32,8 +32,6 @@ const Reason kReasons[] = {
     {"low-aspect-ratio method above subsonic speed", "lifting-body.inp", "NMACH=1.0,MACH=0.3,",
      "NMACH=2.0,MACH=0.3,0.9,NALT=1.0,LOOP=3.0,",
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED", 1},
-    {"hypersonic control effectiveness", "body-alone.inp", "MACH=0.5,", "MACH=6.0,HYPERS=.TRUE.,",
-     "HYPERSONIC CONTROL EFFECTIVENESS (HYPEFF), NOT COMPUTED", 1, kEnd, " $HYPEFF ALITD=1.0,HNDLTA=1.0$\nNEXT CASE\n"},
     {"HYPEFF without HYPERS", "wing-body-tail.inp", kEnd, " $HYPEFF ALITD=1.0,HNDLTA=1.0$\nNEXT CASE\n",
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED", 2},
     {"transverse-jet control", "wing-body-tail.inp", kEnd, " $TRNJET NT=1.0,TIME=0.0,FC=100.0$\nNEXT CASE\n",

@@ -3,7 +3,6 @@
 
 namespace veldor {
 
-void M42O52() {}
 void M47O57() {}
 
 }  // namespace veldor
