@@ -34,8 +34,6 @@ const Reason kReasons[] = {
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED", 1},
     {"HYPEFF without HYPERS", "wing-body-tail.inp", kEnd, " $HYPEFF ALITD=1.0,HNDLTA=1.0$\nNEXT CASE\n",
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED", 2},
-    {"transverse-jet control", "wing-body-tail.inp", kEnd, " $TRNJET NT=1.0,TIME=0.0,FC=100.0$\nNEXT CASE\n",
-     "TRANSVERSE-JET CONTROL (TRNJET), NOT COMPUTED", 2},
     {"asymmetric controls", "wing-body-tail.inp", kEnd,
      " $ASYFLP STYPE=4.0,NDELTA=1.0,DELTAL=5.0,DELTAR=-5.0,\n   SPANFI=2.0,SPANFO=10.0,CHRDFI=1.0,CHRDFO=1.0$\n"
      "NEXT CASE\n",

@@ -34,4 +34,22 @@ struct FlapResult {
 };
 FlapResult flap(const FlapInput& in, float delta_deg);
 
+// The transverse jet of specific-heat ratio gamma and exit Mach number ME:
+// the critical-pressure term c* = (gamma + 1) (2 / (gamma + 1))^(gamma /
+// (gamma - 1)) and the velocity ratio M* = sqrt((gamma + 1) ME^2 / ((gamma -
+// 1) ME^2 + 2)).
+struct JetConstants {
+  float cstar = 0.0f, mstar = 0.0f;
+};
+JetConstants jet_constants(float gamma, float me);
+// The amplification factor of the jet force from the sonic factor Ks at the
+// jet inclination psi (degrees).
+float amplification(float ks, float gamma, float mstar, float psi_deg);
+// The plateau pressure coefficient of the turbulent separation ahead of the
+// jet at the local Mach number.
+float turbulent_plateau(float ml);
+// The amplification factor k corrected for the boundary-layer separation of
+// the plateau pressure coefficient p at the control-force coefficient cf.
+float separation_corrected(float k, float cf, float p);
+
 }  // namespace veldor::hypersonic

@@ -193,12 +193,6 @@ FlapResult flap(const FlapInput& in, float delta) {
 
 namespace {
 
-consteval std::size_t dump_word(std::string_view name) {
-  for (std::size_t k = 0; k < kDumpNames.size(); ++k)
-    if (kDumpNames[k] == name) return dump_flag_word(k + 1);
-  throw "not a DUMP name";
-}
-
 int deflection_count() { return std::clamp(round_count(st().flapin_hyp.r(flapin::HNDLTA)), 0, 10); }
 
 void HYPFLP() {
@@ -311,7 +305,7 @@ void M42O52() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 42);
   HYPFLP();
-  if (s.error.ival(error::DMPCAS) != 0 || s.error.ival(dump_word("HYP")) != 0) {
+  if (s.error.ival(error::DMPCAS) != 0 || s.error.ival(dump_flag_of("HYP")) != 0) {
     auto table = [](auto& b) { return b.span().sub(iom::hyc::TABLE.first(), 200); };
     DMPARY(s.flapin_hyp.span(), 16, "   F", 4);
     DMPARY(table(s.ibody), 200, "BODY", 4);

@@ -42,11 +42,7 @@ void DMPARY(WordSpan a, int n, std::string_view label, int l) {
 namespace {
 
 // The ERROR flag word of a DUMP name.
-consteval std::size_t flag(std::string_view name) {
-  for (std::size_t k = 0; k < kDumpNames.size(); ++k)
-    if (kDumpNames[k] == name) return dump_flag_word(k + 1);
-  throw "not a DUMP name";
-}
+consteval std::size_t flag(std::string_view name) { return dump_flag_of(name); }
 
 // The configuration and regime of the condition, as the DUMP CASE rules
 // read them.

@@ -52,6 +52,12 @@ inline constexpr std::array<std::string_view, 75> kDumpNames = {
     "TVT",  "VFIN", "HTIN", "PWIN", "LBIN", "F",    "IOM",  "BODY", "WING", "HT",   "VT",
     "VF",   "BW",   "BH",   "BV",   "BWH",  "BWV",  "BWHV", "POWR", "DWSH"};
 constexpr std::size_t dump_flag_word(std::size_t k) { return k <= 15 ? k + 3 : k + 5; }
+// The ERROR flag word of a DUMP name.
+consteval std::size_t dump_flag_of(std::string_view name) {
+  for (std::size_t k = 0; k < kDumpNames.size(); ++k)
+    if (kDumpNames[k] == name) return dump_flag_word(k + 1);
+  throw "not a DUMP name";
+}
 
 // One name of a DUMP card: its text and its DUMP table index (0: not a name
 // of the table, or longer than 6 characters).

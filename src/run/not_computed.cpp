@@ -100,8 +100,6 @@ constexpr Row kRows[] = {
      "REYNOLDS NUMBER TIMES THE SHORTEST BODY OR CHORD LENGTH IS 1 OR LESS, NOT COMPUTED"},
 
     // The special branch.
-    {Special, [] { return flag(flolog::LTRNJT); },  // until built: transverse-jet control
-     "TRANSVERSE-JET CONTROL (TRNJET), NOT COMPUTED"},
 
     // After the passes.
     {After, [] { return larwb() && !subsonic(); },
