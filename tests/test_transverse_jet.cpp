@@ -186,3 +186,39 @@ GTEST_TEST(TransverseJet, PageLineByLineAndDumps) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// HYPEFF and TRNJET in one case: each pass reads its own inputs and prints
+// its page; the jet rows of the time points beyond NT are UNUSED although the
+// flap increments of the pass before filled those words of IBODY.
+GTEST_TEST(TransverseJet, WithTheHypersonicFlapInOneCase) {
+  testing_supersonic::Condition c(
+      {"CASEID JET AND FLAP\n $FLTCON NMACH=1.0,MACH=10.0,NALT=1.0,ALT=100000.0,HYPERS=.TRUE.,\n"
+       "   NALPHA=10.0,ALSCHD=0.0,2.0,4.0,6.0,8.0,10.0,12.0,14.0,16.0,18.0$\n"
+       " $OPTINS SREF=10.0,CBARR=2.0$\n"
+       " $HYPEFF ALITD=100000.0,XHL=1.0,TWOTI=1.0,CF=1.0,HNDLTA=10.0,\n"
+       "   HDELTA=1.0,2.0,3.0,4.0,5.0,6.0,7.0,8.0,9.0,10.0$\n"
+       " $TRNJET NT=3.0,TIME=0.0,1.0,2.0,FC=100.0,200.0,150.0,ALPHA=0.0,5.0,10.0,\n"
+       "   ME=2.0,ISP=250.0,SPAN=1.0,PHE=0.0,GP=1.4,CC=0.95,LFP=5.0$\nNEXT CASE"});
+  ASSERT_TRUE(c.ok());
+  const State& s = st();
+  for (int i = 3; i < 10; ++i) {
+    EXPECT_EQ(s.ibody.r(iom::tj::K + i), UNUSED) << i;
+    EXPECT_EQ(s.ibody.r(iom::tj::TVAC + i), UNUSED) << i;
+  }
+  EXPECT_NE(s.iwing.r(iom::hyc::TABLE + 99), UNUSED);  // the flap's axial force stays
+  EXPECT_EQ(s.flapin_hyp.r(flapin::CF), 1.0f);
+  EXPECT_EQ(s.flapin_tj.r(flapin::FC), 100.0f);
+  int pages = 0, flap = 0;
+  for (const std::string& l : c.listing()) {
+    pages += l.find("TRANSVERSE-JET CONTROL EFFECTIVENESS") != std::string::npos;
+    flap += l == " AERODYNAMIC CONTROL EFFECTIVENESS AT HYPERSONIC SPEEDS";
+  }
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(flap, 3);
+}
+
+}  // namespace
+}  // namespace veldor

@@ -97,6 +97,11 @@ void TRANJT() {
   const float lfp = in.r(flapin::LFP), span = in.r(flapin::SPAN), isp = in.r(flapin::ISP);
   const float cc = in.r(flapin::CC), psi = in.r(flapin::PHE);
 
+  // The rows and the jet record start unavailable: a hypersonic-control pass
+  // of the same condition has used these words.
+  b.fill(iom::tj::ROWS, UNUSED);
+  jet.fill(0, 25, UNUSED);
+
   // 1. Free-stream dynamic pressure and the jet constants.
   const float q = 0.7f * p * m * m;
   const hypersonic::JetConstants jc = hypersonic::jet_constants(gamma, me);
