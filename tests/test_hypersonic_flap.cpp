@@ -261,3 +261,36 @@ GTEST_TEST(HypersonicFlap, LaminarLeadingEdgeSeparation) {
 
 }  // namespace
 }  // namespace veldor
+
+namespace veldor {
+namespace {
+
+// DUMP HYP: the six dumps of the pass before its page, in the order F, BODY,
+// HT, HYP, VT, WING; the HYP dump holds P, T, ML and R of each angle in its
+// own record.
+GTEST_TEST(HypersonicFlap, DumpsOfThePass) {
+  std::string deck = flap_deck();
+  deck.insert(deck.find(" $FLTCON"), "DUMP HYP\n");
+  testing_supersonic::Condition c({deck});
+  ASSERT_TRUE(c.ok());
+  const std::vector<std::string> lines = c.listing();
+  const char* labels[] = {"    F(  1)=", "BODY(  1)=", "  HT(  1)=", " HYP(  1)=", "  VT(  1)=", "WING(  1)="};
+  std::size_t last = 0, page = 0;
+  for (std::size_t k = 0; k < lines.size() && !page; ++k)
+    if (lines[k] == " AERODYNAMIC CONTROL EFFECTIVENESS AT HYPERSONIC SPEEDS") page = k;
+  for (const char* l : labels) {
+    std::size_t at = 0;
+    for (std::size_t k = last; k < lines.size() && !at; ++k)
+      if (lines[k].find(l) != std::string::npos) at = k;
+    EXPECT_GT(at, last) << l;
+    EXPECT_LT(at, page) << l;
+    last = at;
+  }
+  // P of the second angle (10.2 degrees) is dump entry 2: 4.49.
+  bool p2 = false;
+  for (const std::string& l : lines) p2 = p2 || l.find(" HYP(  2)= 4.49000E+00") != std::string::npos;
+  EXPECT_TRUE(p2);
+}
+
+}  // namespace
+}  // namespace veldor
