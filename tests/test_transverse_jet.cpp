@@ -145,6 +145,37 @@ GTEST_TEST(TransverseJet, NoSpecificImpulse) {
   }
 }
 
+// A jet without its gas, slot or surface data, or a flap without its
+// reference or lengths, is told and computes nothing; the pages print.
+GTEST_TEST(TransverseJet, MissingInputsAreTold) {
+  struct Case {
+    std::string deck, what, with, line;
+  };
+  const std::string jet = "***** TRNJET NEEDS GP ABOVE 1, ME, LFP, SPAN, CC, PHE AND PINF";
+  const std::string flap = "***** HYPEFF NEEDS SREF, CBARR, XHL, CF AND TWOTI ABOVE 0";
+  const std::string hyp =
+      "CASEID FLAP\n $FLTCON NMACH=1.0,MACH=7.0,NALPHA=1.0,HYPERS=.TRUE.,RNNUB=1.0E6,ALSCHD=5.0$\n"
+      " $OPTINS SREF=1.0,CBARR=1.0$\n $HYPEFF ALITD=40000.0,XHL=1.0,TWOTI=4.0,CF=0.25,HNDLTA=1.0,\n"
+      "   HDELTA=10.0$\nNEXT CASE";
+  const Case cases[] = {{jet_deck(), "GP=1.4,", "GP=1.0,", jet},
+                        {jet_deck(), "LFP=5.0", "LFP=0.0", jet},
+                        {jet_deck(), "PHE=0.0,", "", jet},
+                        {hyp, " $OPTINS SREF=1.0,CBARR=1.0$\n", "", flap},
+                        {hyp, "CF=0.25,", "", flap}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string deck = c.deck;
+    deck.replace(deck.find(c.what), c.what.size(), c.with);
+    Condition run({deck});
+    ASSERT_TRUE(run.ok());
+    bool told = false;
+    for (const std::string& l : run.listing()) told = told || l.find(c.line) != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(st().ibody.r(iom::tj::K), UNUSED);  // word 71: nor a flap increment
+    EXPECT_EQ(st().ibody.r(iom::hyc::TABLE), UNUSED);
+  }
+}
+
 // The page of the deck: title, subtitle, case title, then one line per row
 // with three values; DUMP CASE puts the F, FLC and JET dumps before it.
 GTEST_TEST(TransverseJet, PageLineByLineAndDumps) {

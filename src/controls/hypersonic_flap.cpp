@@ -195,9 +195,20 @@ namespace {
 
 int deflection_count() { return std::clamp(round_count(st().flapin_hyp.r(flapin::HNDLTA)), 0, 10); }
 
+bool positive(float v) { return !is_marker(v) && std::isfinite(v) && v > 0.0f; }
+
 void HYPFLP() {
   State& s = st();
   const FlapinHyp& in = s.flapin_hyp;
+  // The increments need the reference area and length, the run to the hinge,
+  // the control chord and the wall temperature.
+  if (!positive(s.option.r(option::SREF)) || !positive(s.option.r(option::CBARR)) ||
+      !positive(in.r(flapin::XHL)) || !positive(in.r(flapin::CF)) || !positive(in.r(flapin::TWOTI))) {
+    put(kListing, "(1H0,5X,A)",
+        {fmt::A("***** HYPEFF NEEDS SREF, CBARR, XHL, CF AND TWOTI ABOVE 0: THE HYPERSONIC CONTROL "
+                "EFFECTIVENESS IS NOT COMPUTED *****")});
+    return;
+  }
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
   const float mach = s.flgtcd.r(flgtcd::MACH + (im - 1)), rnnub = s.flgtcd.r(flgtcd::RNNUB + (im - 1));
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);

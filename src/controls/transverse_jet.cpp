@@ -102,6 +102,16 @@ void TRANJT() {
   b.fill(iom::tj::ROWS, UNUSED);
   jet.fill(0, 25, UNUSED);
 
+  // The jet needs its gas, exit Mach number, slot and the surface ahead of it.
+  auto positive = [](float v) { return usable(v) && v > 0.0f; };
+  if (!(usable(gamma) && gamma > 1.0f) || !positive(me) || !positive(lfp) || !positive(span) || !positive(cc) ||
+      !positive(p) || !positive(m) || !usable(psi)) {
+    put(kListing, "(1H0,5X,A)",
+        {fmt::A("***** TRNJET NEEDS GP ABOVE 1, ME, LFP, SPAN, CC, PHE AND PINF: THE TRANSVERSE-JET CONTROL IS "
+                "NOT COMPUTED *****")});
+    return;
+  }
+
   // 1. Free-stream dynamic pressure and the jet constants.
   const float q = 0.7f * p * m * m;
   const hypersonic::JetConstants jc = hypersonic::jet_constants(gamma, me);
