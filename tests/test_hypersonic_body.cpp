@@ -192,6 +192,18 @@ GTEST_TEST(HypersonicBody, NosesWithoutASlope) {
     }
     EXPECT_GT(s.ibody.r(iom::CN + 2), 0.0f);
   }
+  // Without the reference area (which the input checks ask for) nothing is
+  // computed, and the message says so.
+  Condition c({hyp_deck(kCone)});
+  ASSERT_TRUE(c.ok());
+  st().option.set(option::SREF, UNUSED);
+  st().ibody.fill(iom::CN, UNUSED);
+  M26O32();
+  EXPECT_EQ(st().ibody.r(iom::CN + 2), UNUSED);
+  bool told = false;
+  for (const std::string& line : c.listing())
+    told = told || line.find("IMPACT-THEORY BODY NEEDS SREF AND CBARR") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 }  // namespace

@@ -81,7 +81,12 @@ void HYPBOD(int im) {
   if (n < 2) return;
   const Reals X(&in[bodyi::X], nn), R(&in[bodyi::R], nn);
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
-  const float xcg = s.syntss.r(syntss::XCG);
+  if (is_marker(sref) || !(sref > 0.0f) || is_marker(cbarr) || !(cbarr > 0.0f)) {
+    put(kListing, "(1H0,5X,A)",
+        {fmt::A("***** THE IMPACT-THEORY BODY NEEDS SREF AND CBARR ABOVE 0: IT IS NOT COMPUTED *****")});
+    return;
+  }
+  const float xcg = given_or_zero(s.syntss.r(syntss::XCG));
   const float bln = given_or_zero(in.r(bodyi::BLN)), bla = given_or_zero(in.r(bodyi::BLA));
   const float ds = given_or_zero(in.r(bodyi::DS));
 
