@@ -184,7 +184,7 @@ GTEST_TEST(HypersonicBody, NosesWithoutASlope) {
     EXPECT_EQ(s.supbod.r(supbod::CMA), UNUSED);
     bool told = false;
     for (const std::string& line : c.listing())
-      told = told || line.find("IMPACT SLOPES CNA AND CMA OF THE BODY ARE NOT AVAILABLE") != std::string::npos;
+      told = told || line.find("THE BODY CNA AND CMA ARE NOT AVAILABLE") != std::string::npos;
     EXPECT_TRUE(told);
     for (int i = 0; i < 3; ++i) {
       EXPECT_TRUE(std::isfinite(s.ibody.r(iom::CN + i))) << i;

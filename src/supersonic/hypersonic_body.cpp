@@ -140,8 +140,8 @@ void HYPBOD(int im) {
     b.set(supbod::CMANOS, cman);
   } else {
     put(kListing, "(1H0,5X,A)",
-        {fmt::A("***** THE BODY HAS NO NOSE LENGTH BLN, NO NOSE DIAMETER OR A NOSE AS BLUNT AS A "
-                "HEMISPHERE: THE IMPACT SLOPES CNA AND CMA OF THE BODY ARE NOT AVAILABLE *****")});
+        {fmt::A("***** NO NOSE LENGTH BLN, NO NOSE DIAMETER OR A HEMISPHERICAL NOSE: THE BODY CNA AND CMA ARE "
+                "NOT AVAILABLE *****")});
   }
 
   // 3. Afterbody.
