@@ -74,8 +74,16 @@ GTEST_TEST(VortexLattice, ConvergesAndTrefftzDrag) {
   const std::vector<double> d = trefftz_drag(s, r);
   for (int j = 0; j < s.strips(); ++j) di += d[static_cast<std::size_t>(j)] * s.strip_width(j);
   EXPECT_NEAR(di / (0.5 * e.area()) / (r.CL * r.CL / (kPi * 8)), 1.0, 0.04);
-  // The drag-due-to-lift roll parameter of the elliptic load is -1/(8 pi A).
+  // The drag-due-to-lift roll parameter of the elliptic load is -1/(8 pi A)
+  // (the lattice's load of A 6, taper 0.5 lies near it), and it converges:
+  // its y^2 weight lies at the tips, which the sine series of the load carries.
   EXPECT_NEAR(charts::roll_drag_param(0, 6, 0.5, kBase) / (-1 / (8 * kPi * 6)), 1.0, 0.1);
+  const double rd = charts::roll_drag_param(40, 2.52, 0.5, kBase);
+  EXPECT_NEAR(charts::roll_drag_param(40, 2.52, 0.5, Lattice{80, 16, 0, 0}) / rd, 1.0, 0.01);
+  // One harmonic of the series: the elliptic wing's load.
+  const std::vector<double> h = span_harmonics(s, r);
+  EXPECT_NEAR(h[0], r.CL / (kPi * 8), 0.002 * std::fabs(h[0]));
+  for (std::size_t n = 1; n < h.size(); ++n) EXPECT_LT(std::fabs(h[n]), 0.03 * h[0]) << n;
 }
 
 // A Prandtl-Glauert solution equals the incompressible one of the wing

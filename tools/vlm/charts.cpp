@@ -89,17 +89,27 @@ double roll_drag_param(double l4, double a, double taper, const Lattice& l) {
   Motion m;
   m.alpha = 1e-2;
   m.linear = true;
-  const Result r = s.solve(m);
-  const std::vector<double> d = trefftz_drag(s, r);
-  // Each strip's induced drag tilted by the roll angle p y / V: rolling
-  // moment -(2 / (q S b^2)) sum of d y^2 dy per unit p b / 2V.
+  const std::vector<double> h = span_harmonics(s, s.solve(m));
+  // Local induced drag d = Gamma w of the sine series, tilted by the roll
+  // angle p y / V: rolling moment -(2 / (q S b^2)) times the integral of
+  // d y^2 dy per unit p b / 2V, by the midpoint rule in t (y = -cos t). The
+  // series, not the strips, carries the tips, where the y^2 weight lies.
+  constexpr int kSteps = 2000;
   double sum = 0;
-  for (int j = 0; j < s.strips(); ++j) {
-    const double y = s.strip_centre(j);
-    sum += d[static_cast<std::size_t>(j)] * y * y * s.strip_width(j);
+  for (int k = 0; k < kSteps; ++k) {
+    const double t = kPi * (k + 0.5) / kSteps;
+    double g = 0, w = 0;
+    for (std::size_t n = 1; n <= h.size(); ++n) {
+      const double sn = std::sin(static_cast<double>(n) * t);
+      g += 4.0 * h[n - 1] * sn;
+      w += static_cast<double>(n) * h[n - 1] * sn;
+    }
+    const double y = std::cos(t);
+    sum += g * w * y * y * (kPi / kSteps);  // w / sin t times dy = sin t dt
   }
   const double q = 0.5, area = s.planform().area(), b = 2.0;
-  return -2.0 * sum / (q * area * b * b) / (r.CL * r.CL);
+  const double cl = kPi * a * h[0];  // the lift of the series
+  return -2.0 * sum / (q * area * b * b) / (cl * cl);
 }
 
 double cyp_over_cl(double a, double l4, double taper, const Lattice& l) {

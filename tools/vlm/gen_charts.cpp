@@ -209,8 +209,9 @@ namespace veldor::subsonic_rate_charts {
                                                   kTaperNoVariable, l);
                          });
     h += "\n// Drag-due-to-lift roll damping CLP / CL^2: the local induced drag of the\n"
-         "// lifting wing (Trefftz plane) tilted by the roll, the counterpart of the\n"
-         "// -CD0/8 profile term; curves of quarter-chord sweep against A (taper 0.5).\n"
+         "// lifting wing (sine series of its span load) tilted by the roll, the\n"
+         "// counterpart of the -CD0/8 profile term; curves of quarter-chord sweep\n"
+         "// against A (taper 0.5).\n"
          "// chart-data: computed (vortex lattice)\n";
     h += chart2("fig_7_1_2_2_24", "7.1.2.2-24", kL4_24, kA24, y, "{1, 1}", "{1, 1}");
   }

@@ -382,4 +382,17 @@ std::vector<double> trefftz_drag(const Solver& s, const Result& r) {
   return d;
 }
 
+std::vector<double> span_harmonics(const Solver& s, const Result& r) {
+  const int ns = s.strips();
+  // The sines at the mid-angles are orthogonal: a discrete sine transform.
+  std::vector<double> a(static_cast<std::size_t>(ns), 0.0);
+  for (int n = 1; n <= ns; ++n) {
+    double sum = 0;
+    for (int j = 0; j < ns; ++j)
+      sum += 0.25 * r.strip_gamma[static_cast<std::size_t>(j)] * std::sin(n * kPi * (j + 0.5) / ns);
+    a[static_cast<std::size_t>(n) - 1] = sum * (n == ns ? 1.0 : 2.0) / ns;
+  }
+  return a;
+}
+
 }  // namespace vlm

@@ -134,5 +134,10 @@ double vortex_centroid(const Planform& w, const Lattice& l);
 // Induced drag per unit span of every strip in the Trefftz plane (density 1,
 // free stream 1), from the strip circulations of a solution.
 std::vector<double> trefftz_drag(const Solver& s, const Result& r);
+// Sine series of the span loading, Gamma(t) = 4 sum of A[n-1] sin(n t) at
+// y = -cos t (span 2, free stream 1): the strip circulations taken at the
+// mid-angles of the cosine spacing, one harmonic per strip. The downwash
+// of the loading in the wing plane is then sum of n A[n-1] sin(n t) / sin t.
+std::vector<double> span_harmonics(const Solver& s, const Result& r);
 
 }  // namespace vlm
