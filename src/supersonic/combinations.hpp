@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "blocks/iom.hpp"
 #include "blocks/surfdata.hpp"
 #include "blocks/surfi.hpp"
 #include "lookup/chart.hpp"
@@ -38,6 +39,14 @@ float body_factor(BodyFactor f, float x, std::string_view routine);
 // root chord, at x1 = beta d / c_re and x2 = beta / tan L: chart 4.3.2.2-37B
 // when the exposed root chord ends behind the body (behind true), else -37A.
 float carried_lift_centre(bool behind, float x1, float x2, std::string_view routine);
+
+// Zero-lift pitching moment of a surface S (record g, input in, apex at xs,
+// height zs) on the body of length body_length, by the wing-body regression
+// with the twist in radians, into CM(1) of the pair comb; left as it was
+// where an argument lies outside the regression's ranges or the body has
+// no width at the surface.
+void pair_zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> comb, float xs, float zs,
+                           float body_length);
 
 // K_B(S), the lift carried onto the body by a surface S (record g, input in,
 // apex at xs, lift-curve slope cla per degree): chart 4.3.1.2-10, or, when

@@ -77,9 +77,13 @@ void vertical_panel(View<lay::SurfA> g, CView<lay::SurfI> in, Wd<lay::Wbhcal> wo
   }
 }
 
+
+}  // namespace
+
 // The zero-lift moment of a surface S on the body, into CM(1) of the
 // combination when every argument lies inside the regression's range.
-void zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> comb, float xs, float zs) {
+void pair_zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> comb, float xs, float zs,
+                           float body_length) {
   const State& s = st();
   const float sspn = in.r(surfi::SSPN);
   const float d = 2.0f * (sspn - in.r(surfi::SSPNE));
@@ -87,9 +91,7 @@ void zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> c
   if (!(d > 0.0f) || !(db > 0.0f) || is_marker(db)) return;
   const float tle = g.angle(surf::SWLE).tan();
   const float x1 = (xs + tle * d / 2.0f) / d;
-  // The body length of this pass's body (the subsonic body's word is not
-  // set in a supersonic case, or is left from another condition).
-  const float x2 = s.supbod.r(supbod::BODL) / d -
+  const float x2 = body_length / d -
                    (g.angle(surf::SWTEI).tan() * d / 2.0f + xs + in.r(surfi::CHRDR)) / d;
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
   float re = s.flgtcd.r(flgtcd::RNNUB + (im - 1)) * g.r(surf::MACTHE);
@@ -101,8 +103,6 @@ void zero_lift_moment(View<lay::SurfA> g, CView<lay::SurfI> in, View<lay::Iom> c
         zs / (2.0f * db), 0.0f, 0.0f, db / (2.0f * sspn), current_mach(), cm0);
   comb.set(iom::CM, cm0);
 }
-
-}  // namespace
 
 void VRTCDO(int imach) {
   State& s = st();
@@ -117,13 +117,15 @@ void VFCDO(int imach) {
 void SUPCM0() {
   State& s = st();
   if (s.flolog.ival(flolog::LWING) == 1) {
-    zero_lift_moment(s.wingd.sub(surf::A), s.wingi.part<lay::SurfI>(), s.ibw.part<lay::Iom>(),
-                     s.syntss.r(syntss::XW), s.syntss.r(syntss::ZW));
+    // The body length of this pass's body (the subsonic body's word is not
+    // set in a supersonic case, or is left from another condition).
+    pair_zero_lift_moment(s.wingd.sub(surf::A), s.wingi.part<lay::SurfI>(), s.ibw.part<lay::Iom>(),
+                          s.syntss.r(syntss::XW), s.syntss.r(syntss::ZW), s.supbod.r(supbod::BODL));
     s.sbeta.sub(sbeta::TRA).set(sbeta::tra::CM0S, s.ibw.r(iom::CM));
   }
   if (s.flolog.ival(flolog::LHT) == 1) {
-    zero_lift_moment(s.htdata.sub(surf::A), s.hti.part<lay::SurfI>(), s.ibh.part<lay::Iom>(),
-                     s.syntss.r(syntss::XH), s.syntss.r(syntss::ZH));
+    pair_zero_lift_moment(s.htdata.sub(surf::A), s.hti.part<lay::SurfI>(), s.ibh.part<lay::Iom>(),
+                          s.syntss.r(syntss::XH), s.syntss.r(syntss::ZH), s.supbod.r(supbod::BODL));
     s.sbeta.sub(sbeta::TRAH).set(sbeta::tra::CM0S, s.ibh.r(iom::CM));
   }
 }

@@ -19,14 +19,6 @@ namespace {
 using namespace trans;
 namespace tra = sbeta::tra;
 
-constexpr double kPiD = 3.14159265358979;
-
-constexpr double root(double x) {
-  double r = x < 1.0 ? 1.0 : x;
-  for (int i = 0; i < 60; ++i) r = 0.5 * (r + x / r);
-  return x > 0.0 ? r : 0.0;
-}
-
 // 4.4.1-66, the span of the rolled-up wing vortex pair as a fraction of the
 // wing span, in three steps. No ordinate is published. The span of the pair
 // is the centroid of the wing's trailing vorticity (the span-load fullness,
@@ -52,7 +44,7 @@ constexpr Chart2<3, 2> make_66_taper() {
   Chart2<3, 2> c{"4.4.1-66", "TRAWBT", {0, 0.5, 1}, {5, 0.3}, {}, {0, 0}, {0, 0}};
   for (int j = 0; j < 3; ++j) {
     const double l = c.x1[j];
-    const double full = (1.0 + l) / (1.0 + 2.0 * (1.0 + l) / kPiD);
+    const double full = (1.0 + l) / (1.0 + 2.0 * (1.0 + l) / static_cast<double>(PI));
     for (int i = 0; i < 2; ++i) c.y[j][i] = static_cast<float>(full + 0.1 * (c.x2[i] - 0.3) / 4.7);
   }
   return c;
@@ -178,7 +170,7 @@ void TRAWBT(int nodeda, int noqq) {
     // Outside the wake the free-stream dynamic pressure holds; the cosine
     // profile does not repeat there.
     const bool inside = std::fabs(dz) < half;
-    if (inside) t.set(tra::WAKEAN, static_cast<float>(kPiD) * dz / (2.0f * half));
+    if (inside) t.set(tra::WAKEAN, PI * dz / (2.0f * half));
     if (noqq == 0) {
       const float cw = inside ? std::cos(t.r(tra::WAKEAN)) : 0.0f;
       s.idwash.set(idwash::QOQINF, inside ? 1.0f - loss * cw * cw : 1.0f);

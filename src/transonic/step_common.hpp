@@ -25,7 +25,41 @@ inline bool values(std::initializer_list<float> v) {
 // row, a missing value of any kind).
 inline bool missing_in_magnitude(float v) { return std::fabs(v) == UNUSED; }
 
+// The square root of x for the tables built at compile time (Newton's
+// iteration; 0 for x not above 0).
+constexpr double root(double x) {
+  double r = x < 1.0 ? 1.0 : x;
+  for (int i = 0; i < 60; ++i) r = 0.5 * (r + x / r);
+  return x > 0.0 ? r : 0.0;
+}
+
 // The result, or UNUSED where it is not a finite number.
 inline float or_unused(float v) { return std::isfinite(v) ? v : UNUSED; }
+
+// The records of one surface on the body: the surface's geometry and
+// section input, its block and the pair's, the pair's areas of SUPWBB and
+// WHWB, its transonic record and its x position.
+struct PairRecords {
+  View<lay::SurfA> g;
+  CView<lay::SurfI> in;
+  View<lay::Iom> alone;
+  View<lay::Iom> pair;
+  View<lay::SupwbbComb> w;
+  View<lay::WhwbArea> area;
+  View<lay::SbetaTra> tra;
+  float xs;  // XW or XH
+};
+
+inline PairRecords wing_records() {
+  State& s = st();
+  return {s.wingd.sub(surf::A),     s.wingi.part<lay::SurfI>(), s.iwing.part<lay::Iom>(), s.ibw.part<lay::Iom>(),
+          s.supwbb.sub(supwbb::WB), s.whwb.sub(whwb::WB),        s.sbeta.sub(sbeta::TRA),  s.syntss.r(syntss::XW)};
+}
+
+inline PairRecords tail_records() {
+  State& s = st();
+  return {s.htdata.sub(surf::A),    s.hti.part<lay::SurfI>(), s.iht.part<lay::Iom>(),  s.ibh.part<lay::Iom>(),
+          s.supwbb.sub(supwbb::BT), s.whwb.sub(whwb::HB),      s.sbeta.sub(sbeta::TRAH), s.syntss.r(syntss::XH)};
+}
 
 }  // namespace veldor::trans

@@ -71,6 +71,18 @@ void WBCM1(CView<lay::SurfA> g, CView<lay::SurfI> in, CView<lay::Bdata> body, Vi
 // (noqq) keeps a measured DEODA(1) (QOQINF(1)) (downwash.cpp).
 void TRAWBT(int nodeda, int noqq);
 
+// Zero-lift drag of the wing-body-tail at Mach number m from its values c6,
+// c7, c11, c14 at Mach 0.6, 0.7, 1.1 and 1.4 and the drag-divergence Mach
+// number mdd (inside 0.7 to 1.1): through c7 at 0.7 with the slope of c6 to
+// c7, c7 + 0.002 at mdd with slope 0.1, and c11 at 1.1 with the slope of c11
+// to c14; outside 0.7 to 1.1 the line through the two values on that side;
+// UNUSED where a value it needs is missing (second_level.cpp).
+float drag_rise_curve(float c6, float c7, float c11, float c14, float mdd, float m);
+// The later-angle lift-curve slopes, the wing's moment-curve slopes and the
+// normal and axial forces of the nine result blocks of a transonic
+// condition (second_level.cpp).
+void CNCA();
+
 // The routines MAIN03 and its step drivers call, as one table, so that the
 // sequence can be observed (RunState::transonic_steps; null selects the
 // program's own).

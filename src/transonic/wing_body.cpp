@@ -65,29 +65,6 @@ constexpr Chart2 fig_4_3_1_2_11B{"4.3.1.2-11B", "WBTRAN",
      {7.9336, 6.8467, 6.0585, 5.4034, 4.8362, 3.8905, 3.1367, 2.5451, 1.8179, 1.4139, 1.1569, 0.9789, 0.8484, 0.7272, 0.6363}},
     {0, 0}, {2, 1}};
 
-// One surface on the body.
-struct Pair {
-  View<lay::SurfA> g;
-  CView<lay::SurfI> in;
-  CView<lay::Iom> alone;
-  View<lay::Iom> pair;
-  View<lay::SupwbbComb> w;
-  View<lay::SbetaTra> tra;
-  float xs;  // XW or XH
-};
-
-Pair wing_pair() {
-  State& s = st();
-  return {s.wingd.sub(surf::A), s.wingi.part<lay::SurfI>(), s.iwing.part<lay::Iom>(), s.ibw.part<lay::Iom>(),
-          s.supwbb.sub(supwbb::WB), s.sbeta.sub(sbeta::TRA), s.syntss.r(syntss::XW)};
-}
-
-Pair tail_pair() {
-  State& s = st();
-  return {s.htdata.sub(surf::A), s.hti.part<lay::SurfI>(), s.iht.part<lay::Iom>(), s.ibh.part<lay::Iom>(),
-          s.supwbb.sub(supwbb::BT), s.sbeta.sub(sbeta::TRAH), s.syntss.r(syntss::XH)};
-}
-
 // x of the last body station.
 float body_end() {
   const State& s = st();
@@ -95,7 +72,7 @@ float body_end() {
   return s.bodyi.r(bodyi::X + (nx - 1));
 }
 
-void pair_slope(const Pair& p, int im) {
+void pair_slope(const PairRecords& p, int im) {
   State& s = st();
   constexpr const char* kRoutine = "WBTRAN";  // the body-tail pair's messages name it too
   const float mach = s.flgtcd.r(flgtcd::MACH + (std::clamp(im, 1, 20) - 1));
@@ -162,8 +139,8 @@ void pair_slope(const Pair& p, int im) {
 
 }  // namespace
 
-void WBTRAN(int im) { pair_slope(wing_pair(), im); }
-void HBTRAN(int im) { pair_slope(tail_pair(), im); }
+void WBTRAN(int im) { pair_slope(wing_records(), im); }
+void HBTRAN(int im) { pair_slope(tail_records(), im); }
 
 void WBCM1(CView<lay::SurfA> g, CView<lay::SurfI> in, CView<lay::Bdata> body, View<lay::WhwbArea> out) {
   constexpr const char* kRoutine = "WBCM1";
@@ -183,7 +160,10 @@ void WBCM1(CView<lay::SurfA> g, CView<lay::SurfI> in, CView<lay::Bdata> body, Vi
   float centre = high;
   if (b < 4.0f && low != high) {
     if (!(b > 0.0f) || !quarter_ellipse(low, high, b, centre)) {
+      // No centre: none from an earlier pass stands in for it.
       put(kListing, "(30X,45H ELLIPSE CURVE FIT IN ERROR, WBCM SUBROUTINE  )");
+      out.set(whwb::XACBR, UNUSED);
+      out.set(whwb::XACB, UNUSED);
       return;
     }
   }
