@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "program_fixture.hpp"
 
@@ -116,6 +117,23 @@ const Defect kDefects[] = {
      "0*** WARNING *** WGSCHR CLALPA(2) IS NOT GIVEN AND NO SECTION DEFINES IT: RESULTS THAT REST ON THE WING "
      "PRINT AS NDM AT MACH = 0.400",
      true},
+    {"maximum lift not given at a Mach number", "wing-body-tail.inp", "CLMAX=1.45,1.40,", "CLMAX=1.45,",
+     "0*** WARNING *** WGSCHR CLMAX(2) IS NOT GIVEN AND NO SECTION DEFINES IT: RESULTS THAT REST ON THE WING "
+     "PRINT AS NDM AT MACH = 0.400",
+     true},
+    {"slope and maximum lift not given at a Mach number", "wing-body-tail.inp", "CLALPA=0.105,0.108,CLMAX=1.45,1.40,",
+     "CLALPA=0.105,CLMAX=1.45,",
+     "0*** WARNING *** WGSCHR CLALPA(2) AND CLMAX(2) ARE NOT GIVEN AND NO SECTION DEFINES THEM: RESULTS THAT REST "
+     "ON THE WING PRINT AS NDM AT MACH = 0.400",
+     true},
+    {"tail maximum lift not given", "wing-body-tail.inp", "   CLMAX=1.0,1.0,CLMAXL=1.0$", "   CLMAXL=1.0$",
+     "0*** WARNING *** HTSCHR CLMAX(1) IS NOT GIVEN AND NO SECTION DEFINES IT: RESULTS THAT REST ON THE "
+     "HORIZONTAL TAIL PRINT AS NDM AT MACH = 0.200",
+     true},
+    {"low-speed maximum lift not given", "wing-body-tail.inp", ",CLMAXL=1.45$", "$",
+     "0*** WARNING *** WGSCHR CLMAXL IS NOT GIVEN AND NO SECTION DEFINES IT: RESULTS THAT REST ON THE WING PRINT "
+     "AS NDM AT EVERY SUBSONIC CONDITION",
+     true},
     // The last two angles of the card stand past column 80: the check page
     // flags the card, and the count no longer matches the values.
     {"text past column 80", "wing-body-tail.inp", "   ALSCHD=-4.0,-2.0,0.0,2.0,4.0,6.0,8.0,10.0,12.0,\n",
@@ -172,22 +190,38 @@ GTEST_TEST(InputDefects, TheExampleDecksThemselvesPassEveryCheck) {
   }
 }
 
-// A Mach number without the wing's section slope: every table of the wing
-// and its combinations at that Mach number is NDM, the body's and the other
-// Mach number's are numbers.
-GTEST_TEST(InputDefects, ResultsRestingOnAMissingSectionSlopeAreNdm) {
-  const ProgramRun r = run_program(edited(example("wing-body-tail.inp"), "CLALPA=0.105,0.108", "CLALPA=0.105"));
-  const std::size_t second = r.listing.find("\n0 0.400");
-  ASSERT_NE(second, std::string::npos);
-  const std::size_t first = r.listing.find("\n0 0.200");
-  ASSERT_NE(first, std::string::npos);
-  // The row at 2 degrees of each condition's configuration page.
-  auto row = [&r](std::size_t from) {
-    const std::size_t at = r.listing.find("\n    2.0 ", from);
-    return r.listing.substr(at + 1, r.listing.find('\n', at + 1) - at - 1);
-  };
-  EXPECT_EQ(count_of(row(second), "NDM"), 11) << row(second);
-  EXPECT_EQ(count_of(row(first), "NDM"), 0) << row(first);
+// A Mach number without the wing's section slope or maximum lift: every
+// table of the wing and its combinations at that Mach number is NDM, the
+// body's and the other Mach number's are numbers.
+GTEST_TEST(InputDefects, ResultsRestingOnMissingSectionDataAreNdm) {
+  for (const auto& [from, to] : {std::pair{"CLALPA=0.105,0.108", "CLALPA=0.105"},
+                                 std::pair{"CLMAX=1.45,1.40,", "CLMAX=1.45,"}}) {
+    SCOPED_TRACE(from);
+    const ProgramRun r = run_program(edited(example("wing-body-tail.inp"), from, to));
+    const std::size_t second = r.listing.find("\n0 0.400");
+    ASSERT_NE(second, std::string::npos);
+    const std::size_t first = r.listing.find("\n0 0.200");
+    ASSERT_NE(first, std::string::npos);
+    // The row at 2 degrees of each condition's configuration page.
+    auto row = [&r](std::size_t at_page) {
+      const std::size_t at = r.listing.find("\n    2.0 ", at_page);
+      return r.listing.substr(at + 1, r.listing.find('\n', at + 1) - at - 1);
+    };
+    EXPECT_EQ(count_of(row(second), "NDM"), 11) << row(second);
+    EXPECT_EQ(count_of(row(first), "NDM"), 0) << row(first);
+  }
+}
+
+// The maximum lift of a wing of low aspect ratio comes from its planform
+// charts alone: without CLMAX and CLMAXL its pages are numbers and nothing
+// is warned of.
+GTEST_TEST(InputDefects, ALowAspectRatioWingNeedsNoSectionMaximumLift) {
+  const ProgramRun r = run_program(edited(example("damp.inp"), "CLMAX=1.0,1.0,0.9,CLMAXL=1.0,", ""));
+  EXPECT_EQ(count_of(r.listing, "*** WARNING ***"), 0) << r.listing;
+  const std::size_t page = r.listing.find("\n0 0.400");
+  ASSERT_NE(page, std::string::npos);
+  const std::size_t at = r.listing.find("\n    2.0 ", page);
+  EXPECT_EQ(count_of(r.listing.substr(at, r.listing.find('\n', at + 1) - at), "NDM"), 0);
 }
 
 }  // namespace

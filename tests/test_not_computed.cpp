@@ -58,7 +58,9 @@ const Reason kReasons[] = {
     {"ground effect on the low-aspect-ratio route", "lifting-body.inp", kEnd,
      " $GRNDEF NGH=1.0,GRDHT=5.0$\nNEXT CASE\n", "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED", 1},
     {"ground effect without the wing's section slope", "ground-effect.inp", "CLALPA=0.105,", "",
-     "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED", 1},
+     "GROUND EFFECT WITHOUT THE SECTION DATA OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED", 1},
+    {"ground effect without the tail's maximum lift", "ground-effect.inp", "   CLMAX=1.0,CLMAXL=1.0$",
+     "   CLMAXL=1.0$", "GROUND EFFECT WITHOUT THE SECTION DATA OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED", 1},
     {"nothing to compute", "body-alone.inp", " $BODY NX=8.0,X=0.0,6.0,12.0,18.0,24.0,36.0,48.0,60.0,\n"
                                              "   R=0.0,1.5,3.0,4.5,6.0,6.0,6.0,6.0,BNOSE=1.0$\n",
      "", "NO BODY OR LIFTING SURFACE IS GIVEN, NOTHING COMPUTED", 1},

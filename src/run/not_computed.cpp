@@ -124,7 +124,7 @@ constexpr Row kRows[] = {
     {After, [] { return ground() && larwb(); },
      "GROUND EFFECT ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return ground() && subsonic() && !larwb() && (ground_needs_slopes() != 0); },
-     "GROUND EFFECT WITHOUT THE SECTION SLOPE OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED"},
+     "GROUND EFFECT WITHOUT THE SECTION DATA OF THE WING OR HORIZONTAL TAIL, NOT COMPUTED"},
     {After, [] { return subsonic() && !larwb() && nothing_selected(); },
      "NO BODY OR LIFTING SURFACE IS GIVEN, NOTHING COMPUTED"},
 };

@@ -1,10 +1,12 @@
-// Lifting surfaces without the section lift-curve slope that the subsonic
-// methods need: the slope at the Mach index of the condition (CLALPA(i)), and
-// for the wing and the horizontal tail the Mach-0 slope of the zero-Mach lift
-// pass (CLALPA(1), or CLAMO in a case with a transonic Mach number). A wing or
-// horizontal tail without it is left out of the condition's methods, so that
-// every result resting on it stays "NDM"; the vertical panels' methods leave
-// their results "NDM" by themselves. Each gap is told once per case.
+// Lifting surfaces without the section data that the subsonic methods
+// need: the slope at the Mach index of the condition (CLALPA(i)), and for the
+// wing and the horizontal tail the Mach-0 slope of the zero-Mach lift pass
+// (CLALPA(1), or CLAMO in a case with a transonic Mach number); a wing or
+// horizontal tail of high aspect ratio, whose maximum lift rests on its
+// section's, also needs CLMAX(i) and, for the zero-Mach pass, CLMAXL. A wing
+// or horizontal tail without them is left out of the condition's methods, so
+// that every result resting on it stays "NDM"; the vertical panels' methods
+// leave their results "NDM" by themselves. Each gap is told once per case.
 #include <array>
 #include <string>
 
@@ -44,10 +46,41 @@ constexpr std::array<GapSurface, 4> kSurfaces = {{
 bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
 bool surface_given(const GapSurface& g) { return flag(g.given) || flag(g.also); }
 
-void tell(const GapSurface& g, std::string_view slope, std::string_view where) {
-  list_line('0', "*** WARNING *** " + std::string(g.section) + " " + std::string(slope) +
-                     " IS NOT GIVEN AND NO SECTION DEFINES IT: RESULTS THAT REST ON THE " +
-                     std::string(g.name) + " PRINT AS NDM " + std::string(where));
+// The maximum lift of a wing or horizontal tail of high aspect ratio is its
+// section's scaled (the low-aspect-ratio charts need no section value).
+bool needs_clmax(std::size_t k) {
+  if (!kSurfaces[k].zero_mach) return false;
+  const Surfdata& d = k == 0 ? st().wingd : st().htdata;
+  return !(d.r(surf::ARCLIM) > d.r(surf::AREXP));
+}
+
+// The words a surface lacks, as the message names them ("CLALPA(2)",
+// "CLALPA(2) AND CLMAX(2)"), and how many.
+struct Missing {
+  std::string names;
+  int count = 0;
+  void add(std::string_view name) {
+    if (count++ > 0) names += " AND ";
+    names += name;
+  }
+};
+
+void tell(const GapSurface& g, const Missing& m, std::string_view where) {
+  list_line('0', "*** WARNING *** " + std::string(g.section) + " " + m.names +
+                     (m.count > 1 ? " ARE NOT GIVEN AND NO SECTION DEFINES THEM" : " IS NOT GIVEN AND NO SECTION DEFINES IT") +
+                     ": RESULTS THAT REST ON THE " + std::string(g.name) + " PRINT AS NDM " + std::string(where));
+}
+
+// What surface k lacks at Mach index imach.
+Missing missing_at(std::size_t k, int imach) {
+  const GapSurface& g = kSurfaces[k];
+  const WordSpan in = g.rec();
+  const std::size_t i = static_cast<std::size_t>(imach) - 1;
+  const std::string index = "(" + std::to_string(imach) + ")";
+  Missing m;
+  if (in.r(g.clalpa + i) == UNUSED) m.add("CLALPA" + index);
+  if (needs_clmax(k) && in.r(surfi::CLMAX + i) == UNUSED) m.add("CLMAX" + index);
+  return m;
 }
 
 }  // namespace
@@ -63,8 +96,11 @@ void zero_mach_passes() {
     const GapSurface& g = kSurfaces[k];
     if (!g.zero_mach || !surface_given(g)) continue;
     const WordSpan in = g.rec();
-    if (in.r(transonic ? g.clamo : g.clalpa) == UNUSED) {
-      tell(g, transonic ? "CLAMO" : "CLALPA(1)", "AT EVERY SUBSONIC CONDITION");
+    Missing m;
+    if (in.r(transonic ? g.clamo : g.clalpa) == UNUSED) m.add(transonic ? "CLAMO" : "CLALPA(1)");
+    if (needs_clmax(k) && in.r(surfi::CLMAXL) == UNUSED) m.add("CLMAXL");
+    if (m.count > 0) {
+      tell(g, m, "AT EVERY SUBSONIC CONDITION");
       ss.no_zero_mach[k] = true;
       continue;
     }
@@ -83,8 +119,7 @@ unsigned section_slope_gaps(int imach) {
   for (std::size_t k = 0; k < kSurfaces.size(); ++k) {
     const GapSurface& g = kSurfaces[k];
     if (!surface_given(g)) continue;
-    const bool missing = g.rec().r(g.clalpa + static_cast<std::size_t>(imach) - 1) == UNUSED;
-    if (missing || s.subsonic.no_zero_mach[k]) gaps |= 1u << k;
+    if (missing_at(k, imach).count > 0 || s.subsonic.no_zero_mach[k]) gaps |= 1u << k;
   }
   return gaps;
 }
@@ -101,7 +136,7 @@ SlopeGapGuard::SlopeGapGuard(int imach) {
       s.subsonic.slope_told[k] |= bit;
       const std::string mach = fmt::write_string(
           "(F6.3)", {fmt::R(s.flgtcd.r(flgtcd::MACH + static_cast<std::size_t>(imach) - 1))});
-      tell(g, "CLALPA(" + std::to_string(imach) + ")", "AT MACH =" + mach);
+      tell(g, missing_at(k, imach), "AT MACH =" + mach);
     }
     if (!g.zero_mach) continue;  // the panels' methods leave their results NDM
     // The wing or tail and the power effects that rest on them sit out the condition.
