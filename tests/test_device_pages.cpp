@@ -162,6 +162,30 @@ GTEST_TEST(DevicePages, MarkersInTablesPrintNdm) {
   EXPECT_NE(out.find("NDM PRINTED WHEN NO VELDOR METHODS EXIST", at), std::string::npos);
 }
 
+// A device value that is not a number or is infinite prints as NDM and the
+// device pages end with the warning of it, once.
+GTEST_TEST(DevicePages, AValueThatIsNotANumberPrintsNdmWithItsWarning) {
+  device_fixture::build();
+  State& s = st();
+  device_fixture::run_pass();
+  s.option.set(option::SREF, 160.0f);  // a header of numbers
+  s.syntss.set(syntss::SCALE, 1.0f);
+  s.iwing.set(dev::DCL, std::nanf(""));
+  s.iwing.set(dev::DCM + 1, INFINITY);
+  s.ibody.set(dev::DCDI + 1, std::nanf(""));  // the induced-drag table
+  s.units.open_scratch(kListing);
+  M39O47();
+  const std::string out = fixture::listing();
+  EXPECT_EQ(out.find("NaN"), std::string::npos);
+  EXPECT_EQ(out.find("Inf"), std::string::npos);
+  const std::string warning = "*** WARNING *** A VALUE THAT IS NOT A NUMBER OR IS INFINITE PRINTS AS NDM ON THIS "
+                              "PAGE, IN D(CL), D(CM), THE DEVICE TABLES\n";
+  const std::size_t at = out.find(warning);
+  EXPECT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(out.find("IS INFINITE PRINTS AS NDM", at + warning.size()), std::string::npos) << out;
+  EXPECT_NE(out.find("NDM PRINTED WHEN NO VELDOR METHODS EXIST"), std::string::npos);
+}
+
 // The stabilizer-trim page and its level-flight point with an angle without
 // trim in the middle: the point is found on the trimmed rows only (angles -2
 // and 6, lifts 0.1 and 0.3, the required 0.2 midway: 2.0 degrees); the trim

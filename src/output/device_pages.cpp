@@ -49,6 +49,7 @@ struct Notes {
 void footnotes(Notes& n) {
   if (n.ndm != 0) put(kListing, "(44H0***NDM PRINTED WHEN NO VELDOR METHODS EXIST)");
   if (n.na != 0) put(kListing, "(41H0***NA PRINTED WHEN METHOD NOT APPLICABLE)");
+  page_guard_warning();
   n = Notes{};
 }
 
@@ -85,6 +86,9 @@ void put_cells(std::string_view head, std::span<const Cell> cells, Notes& notes,
     if (n == items.size()) break;
     format.append(c.lead);
     if (is_marker(c.v) || !std::isfinite(c.v)) {
+      // A value that is not a number prints as NDM too, and the pages end
+      // with the warning of it.
+      if (!std::isfinite(c.v)) page_nonfinite("THE DEVICE TABLES");
       if (c.v == UNUSED || !std::isfinite(c.v)) notes.ndm = 1;
       if (c.v == NOTAPL) notes.na = 1;
       texts[n] = marker_text(std::isfinite(c.v) ? c.v : UNUSED, c.width);
@@ -174,7 +178,9 @@ void symmetric_page(Notes& notes) {
       words(s.iwing, dev::DCM, n),           words(s.iwing, dev::DCLMAX, n),
       words(s.iwing, dev::DCDMIN, n),        words(s.iwing, dev::CLAD, n),
       words(s.iwing, dev::CHA, n),           words(s.iwing, dev::CHD, n)};
-  SWRITE(8, kFor, 34, kIfor, nd, cols, notes.ndm, notes.na);
+  static constexpr std::array<std::string_view, 8> kNames = {"DELTA",     "D(CL)",  "D(CM)", "D(CL MAX)",
+                                                             "D(CD MIN)", "(CLA)D", "(CH)A", "(CH)D"};
+  SWRITE(8, kFor, 34, kIfor, nd, cols, notes.ndm, notes.na, kNames);
   if (flag(flolog::LSUBS) && ft < 7) {
     put(kListing,
         "(1H0,2X,106H*** NOTE * HINGE MOMENT DERIVATIVES ARE BASED ON TWICE THE AREA-MOMENT OF THE "
@@ -393,7 +399,9 @@ void flap_trim_page(int n, int code, Notes& notes) {
       words(s.ivt, dev::TDCLMX, rows),           words(s.ivt, dev::TDCDI, rows),
       words(s.ivt, dev::TDCDMN, rows),           words(s.ivt, dev::TCHA, rows),
       words(s.ivt, dev::TCHD, rows)};
-  SWRITE(11, kFot, 46, kIfot, n, cols, notes.ndm, notes.na);
+  static constexpr std::array<std::string_view, 11> kNames = {
+      "ALPHA", "CL", "CD", "CM", "DELTAT", "D(CL)", "D(CL MAX)", "D(CDI)", "D(CD MIN)", "CH(A)", "CH(D)"};
+  SWRITE(11, kFot, 46, kIfot, n, cols, notes.ndm, notes.na, kNames);
   if (level_flight_known() && n > 0) {
     auto r = [&](const WordSpan& w) { return Reals(w.data(), rows); };
     const TrimTable t{r(cols[0]), r(cols[1]), r(cols[2]), r(cols[3]), r(cols[4]), r(cols[5]),
