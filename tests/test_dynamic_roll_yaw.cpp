@@ -156,5 +156,46 @@ GTEST_TEST(DynamicRollYaw, SupersonicRollDampingOnTheGivenRow) {
   EXPECT_EQ(s.iwing.r(iom::CNR), UNUSED);
 }
 
+
+// The supersonic tail's roll damping takes the wing's form on the tail's own
+// area and span, CLP = A FLE y F with F = 4 S SSPN^2 / (SREF RAD BLREF^2)
+// (no further division: F already refers it to the reference dimensions);
+// with the wing's semi-span 1.5 times the tail's or more it is halved, and
+// that is the tail's share of the wing-body-tail roll damping. Both surfaces
+// on the given row of chart 7.1.2.2-25AE at beta A = 3 (y = -0.0954).
+GTEST_TEST(DynamicRollYaw, SupersonicTailRollDampingOnItsOwnGeometry) {
+  const float beta = std::sqrt(1.25f);
+  struct Case {
+    float tail_area, share;  // wing semi-span over the tail's: 1.58 and 1
+  };
+  for (const Case& c : {Case{40.0f, 0.5f}, Case{100.0f, 1.0f}}) {
+    const float tail_area = c.tail_area;
+    fresh_condition(1.5f);
+    Planform p;
+    p.a = 3.0f / beta;
+    p.taper = 0.0f;
+    p.le = std::atan(2.0f / p.a) / 0.01745329f;  // half-chord unswept
+    testing_dynamic::wing(p);
+    Planform h = p;
+    h.sexp = tail_area;
+    testing_dynamic::tail(h);
+    testing_subsonic::set_angles({0.0f, 4.0f});
+    State& s = st();
+    const float blref = 2.0f * s.wingi.r(surfi::SSPN);
+    s.option.set(option::BLREF, blref);
+    for (View<lay::SupwhSurf> v : {s.supwh.sub(supwh::WING), s.supwh.sub(supwh::TAIL)}) {
+      v.set(supwh::BETA, beta);
+      v.set(supwh::FLE, 1.0f);
+    }
+    M45O55();
+    const float sspn = s.hti.r(surfi::SSPN);
+    const float f = 4.0f * tail_area * sspn * sspn / (100.0f * 57.29578f * blref * blref);
+    EXPECT_NEAR(s.iht.r(iom::CLP), c.share * p.a * -0.0954f * f, 1e-6f) << tail_area;
+    EXPECT_NEAR(s.ibwh.r(iom::CLP) - s.ibw.r(iom::CLP), s.iht.r(iom::CLP), 1e-7f);
+    EXPECT_EQ(s.iht.r(iom::CLP + 1), NOTCMP);
+    EXPECT_EQ(s.iht.r(iom::CNR), UNUSED);
+  }
+}
+
 }  // namespace
 }  // namespace veldor

@@ -7,19 +7,10 @@
 //   /tmp/slg chart [n] > t   # the table as C++ initialisers, n threads (hours)
 //   /tmp/slg point r P taper
 //
-// Method (Mach-box form of the supersonic source analogy): in the
-// Prandtl-Glauert plane (beta = 1) the plane z = 0 is divided into square
-// boxes whose centres see the upstream corners of their own box on their
-// Mach lines. The upper-surface potential at a box centre is
-// phi = -(1 / pi) sum of w(box) times the integral over the box, within the
-// forecone, of 1 / sqrt((x - xi)^2 - (y - eta)^2). Marching downstream box row
-// by box row: on the wing w = -alpha; off the wing and its wake phi = 0
-// fixes w (the diaphragm ahead of subsonic edges and outboard of the tips);
-// in the wake the pressure jump vanishes, phi keeps its trailing-edge value
-// (the Kutta condition of a subsonic trailing edge). The lift is 4 q alpha
-// times the span integral of phi at the trailing edge. A supersonic leading
-// edge: two grids, the second of half the box size, extrapolated to zero box
-// size. A subsonic leading edge: the same, or, where the solution oscillates
+// Method: the Mach-box solver of mach_box.hpp at unit angle of attack (the
+// lift is 4 q alpha times the span integral of phi at the trailing edge). A
+// supersonic leading edge: two grids, the second of half the box size,
+// extrapolated to zero box size. A subsonic leading edge: the same, or, where the solution oscillates
 // by a few per cent with the box size about its limit, the mean of nine
 // grids (see chart_value). The closed forms are met within 1 % (check), the
 // published rows within 3 %.
@@ -55,122 +46,16 @@
 #include <thread>
 #include <vector>
 
+#include "mach_box.hpp"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using mach_box::kPi;
+using mach_box::Planform;
+using mach_box::planform;
 constexpr int kBoxes = 40;          // coarse grid: boxes across the smaller of chord and semi-span
 constexpr int kMaxRows = 240;       // coarse grid: rows at most
 constexpr double kSlender = 0.045;  // semi-span below which slender-wing theory serves
-
-// Integral over X in [x1, x2] (x1 >= 0) of arcsin(a / X), clipped to +-pi/2.
-double arcsin_integral(double a, double x1, double x2) {
-  if (a == 0.0 || x2 <= x1) return 0.0;
-  const double s = a < 0.0 ? -1.0 : 1.0;
-  a = std::fabs(a);
-  auto f = [a](double x) {
-    return x * std::asin(std::min(1.0, a / x)) + a * std::log(x + std::sqrt(std::max(0.0, x * x - a * a)));
-  };
-  double r = 0.0, lo = x1;
-  if (lo < a) {
-    const double e = std::min(x2, a);
-    r += kPi / 2.0 * (e - lo);
-    lo = e;
-  }
-  if (x2 > lo) r += f(x2) - f(lo);
-  return s * r;
-}
-
-// Box influence in box units: box (i', j') on the centre of box (i, j).
-double box(int di, int dj) {
-  const double xl = std::max(0.0, di - 0.5), xh = di + 0.5;
-  return arcsin_integral(dj + 0.5, xl, xh) - arcsin_integral(dj - 0.5, xl, xh);
-}
-
-struct Planform {
-  double k;      // leading-edge tangent, 1 / r
-  double kte;    // trailing-edge tangent
-  double span;   // semi-span
-  double taper;  // tip chord
-  bool on_wing(double x, double y) const {
-    y = std::fabs(y);
-    return y <= span && x >= k * y && x <= te(y);
-  }
-  double te(double y) const { return 1.0 + kte * std::fabs(y); }
-  double xmax() const { return std::max(1.0, k * span + taper); }
-  double area() const { return span * (1.0 + taper); }
-};
-
-Planform planform(double r, double pa, double taper) {
-  const double span = r * pa * (1.0 + taper) / 4.0;
-  const double k = r > 0.0 ? 1.0 / r : 0.0;
-  return Planform{k, k - (1.0 - taper) / span, span, taper};
-}
-
-// beta CNA of the planform with the semi-span spread over jspan + 1/2 boxes
-// (the tips fall on box edges).
-double mach_box(const Planform& w, int jspan) {
-  const double h = w.span / (jspan + 0.5);
-  const int rows = static_cast<int>(std::ceil(w.xmax() / h)) + 1;
-  const int jd = jspan + rows + 1;
-  const int width = 2 * jd + 1;
-  const int cw = 2 * rows + 3;
-  std::vector<double> c(static_cast<std::size_t>(rows) * cw, 0.0);
-  for (int di = 0; di < rows; ++di)
-    for (int dj = -di - 1; dj <= di + 1; ++dj)
-      c[static_cast<std::size_t>(di) * cw + dj + rows + 1] = box(di, dj);
-  std::vector<double> wv(static_cast<std::size_t>(rows) * width, 0.0), ph(wv.size(), 0.0);
-  std::vector<char> kind(wv.size(), 0);  // 0 diaphragm, 1 wing, 2 wake
-  auto at = [&](int i, int j) { return static_cast<std::size_t>(i) * width + (j + jd); };
-  for (int i = 0; i < rows; ++i) {
-    for (int j = -jd; j <= jd; ++j) {
-      const double x = (i + 0.5) * h, y = j * h;
-      kind[at(i, j)] = w.on_wing(x, y) ? 1 : (std::fabs(y) <= w.span && x > w.te(y) ? 2 : 0);
-    }
-  }
-  constexpr double c00 = kPi / 2.0;
-  for (int i = 0; i < rows; ++i) {
-    for (int j = 0; j <= jd; ++j) {
-      double s = 0.0;
-      for (int ip = 0; ip < i; ++ip) {
-        const int di = i - ip;
-        const int lo = std::max(-jd, j - di - 1), hi = std::min(jd, j + di + 1);
-        const double* wr = &wv[at(ip, 0)];
-        const double* cr = &c[static_cast<std::size_t>(di) * cw + rows + 1 + j];
-        for (int jp = lo; jp <= hi; ++jp) s += cr[-jp] * wr[jp];
-      }
-      double wij, pij;
-      switch (kind[at(i, j)]) {
-        case 1:
-          wij = -1.0;
-          pij = -(h / kPi) * (s + c00 * wij);
-          break;
-        case 2:
-          pij = ph[at(i - 1, j)];
-          wij = (-(kPi / h) * pij - s) / c00;
-          break;
-        default:
-          pij = 0.0;
-          wij = -s / c00;
-      }
-      wv[at(i, j)] = wv[at(i, -j)] = wij;
-      ph[at(i, j)] = ph[at(i, -j)] = pij;
-    }
-  }
-  // Lift: phi at the trailing edge of every column, from the last two wing
-  // boxes of the column.
-  double lift = 0.0;
-  for (int j = -jspan; j <= jspan; ++j) {
-    int last = -1;
-    for (int i = 0; i < rows; ++i)
-      if (kind[at(i, j)] == 1) last = i;
-    if (last < 0) continue;
-    double pte = ph[at(last, j)];
-    if (last > 0 && kind[at(last - 1, j)] == 1)
-      pte += (ph[at(last, j)] - ph[at(last - 1, j)]) / h * (w.te(j * h) - (last + 0.5) * h);
-    lift += 4.0 * pte * h;
-  }
-  return lift / w.area();
-}
 
 // Boxes across the semi-span for kBoxes across the smaller of root chord and
 // semi-span, the rows held to kMaxRows.
@@ -185,7 +70,7 @@ int span_boxes(const Planform& w) {
 // size (the error of the grid falls as the box size).
 double slope(const Planform& w) {
   const int j = span_boxes(w);
-  const double coarse = mach_box(w, j), fine = mach_box(w, 2 * j);
+  const double coarse = mach_box::lift_slope(w, j), fine = mach_box::lift_slope(w, 2 * j);
   return 2.0 * fine - coarse;
 }
 
@@ -217,7 +102,7 @@ double subsonic_edge_slope(const Planform& w) {
   for (int rows = 100; rows <= 260; rows += 20) {
     const int j = static_cast<int>(std::lround(w.span / (w.xmax() / rows) - 0.5));
     if (j < 6) continue;
-    sum += mach_box(w, j);
+    sum += mach_box::lift_slope(w, j);
     ++n;
   }
   return n ? sum / n : slope(w);

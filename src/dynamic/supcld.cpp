@@ -8,6 +8,7 @@
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
 #include "dynamic/records.hpp"
+#include "dynamic/supersonic_rate_charts.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -52,7 +53,14 @@ float supersonic_clad(const SupersonicSurface& s, SupersonicWork& w, const char*
   const float b2 = s.beta * s.beta, m2 = s.mach * s.mach;
   w.xac_cref = is_marker(s.xacs) ? UNUSED : s.xacs * s.cr / s.cref;
 
-  if (m >= 1.0f) return UNUSED;  // supersonic leading edge: no table of this chart is held
+  if (m >= 1.0f) {
+    // Supersonic leading edge: beta^3 CLAD = M^2 y1 - y2 at the leading-edge
+    // angle arctan(1 / m) in degrees.
+    const float ba = s.beta * s.aspect, theta = std::atan(1.0f / m) * RAD;
+    const float y1 = TLIN3X(supersonic_rate_charts::fig_7_1_4_1_11a, ba, theta, s.taper, routid);
+    const float y2 = TLIN3X(supersonic_rate_charts::fig_7_1_4_1_11b, ba, theta, s.taper, routid);
+    return k * (y1 * m2 - y2) / (RAD * b2 * s.beta);
+  }
 
   float taper = s.taper;
   float t0 = 9.0f, w0 = UNUSED, clad = UNUSED;

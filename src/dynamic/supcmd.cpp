@@ -6,6 +6,7 @@
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
 #include "dynamic/records.hpp"
+#include "dynamic/supersonic_rate_charts.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -45,7 +46,12 @@ float supersonic_cmad(const SupersonicSurface& s, float clad, SupersonicWork& w,
   w.xac_cref = is_marker(s.xacs) ? UNUSED : s.xacs * s.cr / s.cref;
 
   if (m >= 1.0f) {
-    w.cmad_root = UNUSED;  // supersonic leading edge: no table of this chart is held
+    // Supersonic leading edge: CMAD about the root leading edge at the
+    // leading-edge angle arctan(1 / m) in degrees.
+    const float ba = s.beta * s.aspect, theta = std::atan(1.0f / m) * RAD;
+    const float y1 = TLIN3X(supersonic_rate_charts::fig_7_1_4_2_13a, ba, theta, s.taper, routid);
+    const float y2 = TLIN3X(supersonic_rate_charts::fig_7_1_4_2_13b, ba, theta, s.taper, routid);
+    w.cmad_root = (y1 * m2 / (b2 * s.beta) + y2 * (1.0f + m2 / b2) / s.beta) * f;
   } else {
     float taper = s.taper;
     float t0 = 8.0f, w0 = UNUSED;

@@ -7,6 +7,7 @@
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
 #include "dynamic/records.hpp"
+#include "dynamic/supersonic_rate_charts.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -59,7 +60,9 @@ float supersonic_cmq(const SupersonicSurface& s, const SupersonicCmqIn& in, Supe
                                      : s.cla_rad;
   const float cot = 1.0f / tan_le;
   const float m = s.beta * cot;
-  [[maybe_unused]] const float k = s.se * s.ce / (s.sref * s.cref);
+  const float k = s.se * s.ce / (s.sref * s.cref);
+  const float ba = s.beta * s.aspect;
+  const float ce_cref = s.ce / s.cref;
   const float x9 = 1.0f - 4.0f * cot / s.aspect;
   const float xc = 0.66667f * s.xext;
   w.xac_cref = is_marker(s.xacs) ? UNUSED : s.xacs * s.cr / s.cref;
@@ -67,8 +70,11 @@ float supersonic_cmq(const SupersonicSurface& s, const SupersonicCmqIn& in, Supe
   float t0 = 10.0f, w0 = UNUSED;
 
   if (m >= 1.0f) {
-    // Supersonic leading edge: no table of this chart is held.
-    w.cmq_ac = UNUSED;
+    // Supersonic leading edge: -beta CMQ about the aerodynamic centre at the
+    // leading-edge angle arctan(1 / m) in degrees.
+    const float theta = std::atan(1.0f / m) * RAD;
+    const float y = TLIN3X(supersonic_rate_charts::fig_7_1_1_2_10, ba, theta, taper, routid);
+    w.cmq_ac = -(y / (RAD * s.beta)) * k * ce_cref;
   } else {
     if (taper > 0.75f) return UNUSED;
     if (taper > 0.0f && taper < 0.25f) {
@@ -95,11 +101,15 @@ float supersonic_cmq(const SupersonicSurface& s, const SupersonicCmqIn& in, Supe
       }
     }
     if (taper != 0.0f) {
-      // Tapered planform with a subsonic leading edge: no table of this
-      // chart is held.
-      w.cmq_ac = UNUSED;
-      if (t0 < 0.25f && !is_marker(w0) && !is_marker(w.cmq_ac))
-        w.cmq_ac = w0 + 4.0f * t0 * (w.cmq_ac - w0);
+      // Tapered planform with a subsonic leading edge: -beta CMQ about the
+      // root leading edge, moved to the aerodynamic centre with the CLQ
+      // chart's value (work word 14) the CLQ routine left.
+      const float y = TLIN3X(supersonic_rate_charts::fig_7_1_1_2_9, ba, m, taper, routid);
+      w.cmq_ac = is_marker(w.xac_cref) || is_marker(w.clq_chart)
+                     ? UNUSED
+                     : (w.xac_cref * w.clq_chart - y * ce_cref) * k / (RAD * s.beta);
+      if (t0 < 0.25f)
+        w.cmq_ac = is_marker(w0) || is_marker(w.cmq_ac) ? UNUSED : w0 + 4.0f * t0 * (w.cmq_ac - w0);
     }
   }
   if (is_marker(w.cmq_ac) || is_marker(in.clq) || is_marker(s.arms)) return UNUSED;

@@ -7,6 +7,7 @@
 #include "blocks/constants.hpp"
 #include "dynamic/methods.hpp"
 #include "dynamic/records.hpp"
+#include "dynamic/supersonic_rate_charts.hpp"
 #include "lookup/lookup.hpp"
 
 namespace veldor {
@@ -56,9 +57,13 @@ float supersonic_clq(const SupersonicSurface& s, bool transonic, SupersonicWork&
   float taper = s.taper;
   float t0 = 10.0f, w0 = UNUSED;
 
+  const float ba = s.beta * s.aspect;
   if (m > 1.0f) {
-    // Supersonic leading edge: no table of this chart is held.
-    w.clq_ac = UNUSED;
+    // Supersonic leading edge: the chart's second variable is the
+    // leading-edge angle arctan(1 / m) in degrees.
+    const float theta = std::atan(1.0f / m) * RAD;
+    const float y = TLIN3X(supersonic_rate_charts::fig_7_1_1_1_11, ba, theta, taper, routid);
+    w.clq_ac = y * k / (s.beta * RAD);
   } else {
     if (taper > 0.0f && taper < 0.25f) {
       t0 = taper;
@@ -83,12 +88,14 @@ float supersonic_clq(const SupersonicSurface& s, bool transonic, SupersonicWork&
       }
     }
     if (taper != 0.0f) {
-      // Tapered planform with a subsonic leading edge: no table of this
-      // chart is held.
-      w.clq_chart = UNUSED;
-      w.clq_ac = UNUSED;
-      if (t0 < 0.25f && !is_marker(w0) && !is_marker(w.clq_ac))
-        w.clq_ac = w0 + (w.clq_ac - w0) * t0 / 0.25f;
+      // Tapered planform with a subsonic leading edge: beta CLQ about the
+      // root leading edge, moved to the aerodynamic centre.
+      w.clq_chart = TLIN3X(supersonic_rate_charts::fig_7_1_1_1_10, ba, m, taper, routid);
+      w.clq_ac = have_cla && !is_marker(w.xac_cref)
+                     ? (w.clq_chart * k / s.beta - 2.0f * w.xac_cref * s.cla_rad) / RAD
+                     : UNUSED;
+      if (t0 < 0.25f)
+        w.clq_ac = is_marker(w0) || is_marker(w.clq_ac) ? UNUSED : w0 + (w.clq_ac - w0) * t0 / 0.25f;
     }
   }
   if (transonic || is_marker(w.clq_ac) || is_marker(s.arms) || !have_cla) return UNUSED;
