@@ -89,6 +89,15 @@ GTEST_TEST(DynamicBody, VanishingDenominatorAndTailWarning) {
   EXPECT_EQ(out[1], "            TAIL EFFECTS IGNORED]");
 }
 
+// The wing's first-angle pitch-rate and angle-of-attack-rate derivatives.
+void wing_pitch_words() {
+  State& s = st();
+  s.iwing.set(iom::CLQ, 0.1f);
+  s.iwing.set(iom::CMQ, -0.05f);
+  s.iwing.set(iom::CLAD, 0.02f);
+  s.iwing.set(iom::CMAD, -0.01f);
+}
+
 void wing_body_tail(float mach, float tail_span_ratio) {
   fresh_condition(mach);
   Planform w;
@@ -102,10 +111,7 @@ void wing_body_tail(float mach, float tail_span_ratio) {
   testing_subsonic::set_angles({0.0f, 4.0f, 8.0f});
   State& s = st();
   s.flolog.seti(flolog::LBODY, 1);
-  s.iwing.set(iom::CLQ, 0.1f);
-  s.iwing.set(iom::CMQ, -0.05f);
-  s.iwing.set(iom::CLAD, 0.02f);
-  s.iwing.set(iom::CMAD, -0.01f);
+  wing_pitch_words();
   s.ibody.set(iom::CLQ, 0.01f);
   s.ibody.set(iom::CMQ, -0.02f);
   s.ibody.set(iom::CLAD, 0.003f);
@@ -184,6 +190,31 @@ GTEST_TEST(DynamicCombinations, TailIncrementsAtSmallSpanRatio) {
     EXPECT_NEAR(s.ibwh.r(iom::CMQ + i) - s.ibw.r(iom::CMQ), -inc * 9.0f, 1e-5f) << i;
   }
   EXPECT_EQ(s.ibwh.r(iom::CLAD), UNUSED);  // taper 0.5: no angle-of-attack-rate part
+}
+
+// At supersonic speed the subsonic wing-body-tail method's per-angle tail
+// increment has no counterpart (e_i = 0), so below span ratio 1.5 the tail
+// adds the downwash term alone, dCLQ = 2 K q CLA_H l, dCMQ = -dCLQ l, K the
+// supersonic body-tail factor sum; the nonzero subsonic increments are left
+// in place to show they are not read.
+GTEST_TEST(DynamicCombinations, SupersonicTailIncrementsWithoutTheSubsonicTerm) {
+  wing_body_tail(1.6f, 1.2f);
+  State& s = st();
+  const View<lay::SupwbbComb> wb = s.supwbb.sub(supwbb::WB), bt = s.supwbb.sub(supwbb::BT);
+  wb.set(supwbb::KWB, 1.1f);
+  wb.set(supwbb::KBW, 0.2f);
+  wb.set(supwbb::BETA, 1.249f);
+  bt.set(supwbb::KWB, 1.0f);
+  bt.set(supwbb::KBW, 0.3f);
+  DNPAWB();
+  EXPECT_NEAR(s.ibw.r(iom::CLQ), 1.3f * 0.1f + 0.01f, 1e-6f);
+  DNPWBT();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float q = 0.9f + 0.02f * static_cast<float>(i);
+    const float dclq = 2.0f * 1.3f * q * 0.06f * 3.0f;
+    EXPECT_NEAR(s.ibwh.r(iom::CLQ + i) - s.ibw.r(iom::CLQ), dclq, 1e-5f) << i;
+    EXPECT_NEAR(s.ibwh.r(iom::CMQ + i) - s.ibw.r(iom::CMQ), -dclq * 3.0f, 1e-5f) << i;
+  }
 }
 
 // Vertical tail at l = 15, z = 3 with CYB -0.01: at zero angle CYP and CNP
@@ -356,6 +387,48 @@ GTEST_TEST(DynamicCombinations, DumpsOfTheBlocksAndWorkArrays) {
   EXPECT_LT(dyn, head);
   EXPECT_LT(head, vf);
   EXPECT_LT(vf, out.size());
+}
+
+}  // namespace
+}  // namespace veldor
+
+namespace veldor {
+namespace {
+
+using testing_dynamic::fresh_condition;
+
+// With HYPERS the last step of the pass runs the body alone above Mach 1.4
+// and the body with the wing-body sum at Mach 1.4 (the body's own
+// angle-of-attack-rate terms taken as 0 there), never the yaw-rate rolling
+// moment step (the body's CLR stays without a value). A body without the
+// hypersonic body method's segment words gets no dynamic derivatives.
+GTEST_TEST(DynamicBody, HypersonicPassRoutingAndMissingSegments) {
+  struct Case {
+    float mach;
+    bool wing_body;
+  };
+  for (const Case& c : {Case{2.0f, false}, Case{1.4f, true}}) {
+    fresh_condition(c.mach);
+    State& s = st();
+    s.flolog.seti(flolog::LBODY, 1);
+    s.flolog.seti(flolog::LWING, 1);
+    s.flolog.setl(flolog::HYPERS, true);
+    testing_subsonic::set_angles({0.0f, 4.0f});
+    wing_pitch_words();
+    s.supwbb.sub(supwbb::WB).set(supwbb::KWB, 1.1f);
+    s.supwbb.sub(supwbb::WB).set(supwbb::KBW, 0.2f);
+    M46O56();
+    EXPECT_EQ(s.ibody.r(iom::CLQ), UNUSED) << c.mach;  // no segment words
+    EXPECT_EQ(s.ibody.r(iom::CLR), UNUSED) << c.mach;
+    EXPECT_EQ(s.ibody.r(iom::CLQ + 1), NOTCMP) << c.mach;
+    // The wing-body sum needs the body's CLQ, which is absent; its CLAD
+    // takes the body's as 0: K times the wing's.
+    EXPECT_EQ(s.ibw.r(iom::CLQ), UNUSED) << c.mach;
+    if (c.wing_body)
+      EXPECT_NEAR(s.ibw.r(iom::CLAD), 1.3f * 0.02f, 1e-6f);
+    else
+      EXPECT_EQ(s.ibw.r(iom::CLAD), UNUSED);
+  }
 }
 
 }  // namespace

@@ -68,13 +68,21 @@ GTEST_TEST(DynamicSupersonicRates, WideRectangleMeetsTheStripTheory) {
   EXPECT_NEAR(-cmq * RAD * beta, 2.0f / 3.0f, 2.0f / 3.0f * 2.0f * tip);
   const float clad = supersonic_clad(s, w, "SUPCLD");
   EXPECT_NEAR(clad * RAD * beta * beta * beta, -4.0f, 4.0f * 2.0f * tip);
-  // CMAD about the leading edge: the reference moved there.
+  // CMAD about the leading edge, y1 M^2 / beta^3 + y2 (1 + M^2 / beta^2) /
+  // beta, cancels to a tenth of its terms at this Mach number: its two
+  // ordinates against the strip's 16/3 and -8/3.
+  const float theta = 0.0f;  // unswept
+  EXPECT_NEAR(TLIN3X(rc::fig_7_1_4_2_13a, 20.0f, theta, 1.0f, "TEST"), 16.0f / 3.0f,
+              16.0f / 3.0f * 2.0f * tip);
+  EXPECT_NEAR(TLIN3X(rc::fig_7_1_4_2_13b, 20.0f, theta, 1.0f, "TEST"), -8.0f / 3.0f,
+              8.0f / 3.0f * 2.0f * tip);
   SupersonicSurface le = s;
   le.xcge = 0.0f;
   const float cmad = supersonic_cmad(le, clad, w, "SUPCMD");
   const float m2 = mach * mach, b2 = beta * beta;
-  const float strip = (16.0f / 3.0f) * m2 / (b2 * beta) - (8.0f / 3.0f) * (1.0f + m2 / b2) / beta;
-  EXPECT_NEAR(cmad * RAD, strip, std::fabs(strip) * 2.0f * tip);
+  const float y1 = TLIN3X(rc::fig_7_1_4_2_13a, 20.0f, theta, 1.0f, "TEST");
+  const float y2 = TLIN3X(rc::fig_7_1_4_2_13b, 20.0f, theta, 1.0f, "TEST");
+  EXPECT_NEAR(cmad * RAD, y1 * m2 / (b2 * beta) + y2 * (1.0f + m2 / b2) / beta, 1e-4f);
 }
 
 // A triangular wing (taper 0, A tan = 4, unswept trailing edge) just inside
