@@ -411,5 +411,28 @@ GTEST_TEST_F(TransonicSlope, BodyDragMeetsTheSubsonicAndSupersonicBodies) {
   }
 }
 
+GTEST_TEST_F(TransonicSlope, WaveDragFollowsTransonicSimilarityAndSimpleSweep) {
+  // At the sonic point of the table (c = 1, X = 0) two surfaces of the same
+  // A (t/c)^(1/3) differ only by (t/c)^(5/3): transonic similarity.
+  WaveInput thin, thick;
+  thin.tovc = 0.04f;
+  thin.aspect = 4;
+  thick.tovc = 0.08f;
+  thick.aspect = 4 * std::pow(0.5f, 0.3333f);
+  const WaveDrag a = wave_drag(thin, 1.0f), b = wave_drag(thick, 1.0f);
+  ASSERT_GT(a.cd[10], 0.0f);
+  EXPECT_NEAR(b.cd[10] / a.cd[10], std::pow(2.0, 1.666), 1e-5);
+  // Simple sweep: the swept surface has the unswept surface's wave drag at
+  // the Mach number normal to its quarter-chord line, c / sqrt(cos), times
+  // cos^2.5; the faired curve passes through every table point.
+  WaveInput swept = thin;
+  swept.cos_c4 = 0.81f;
+  const WaveDrag w = wave_drag(swept, 1.0f);
+  for (std::size_t k = 0; k < 15; ++k) {
+    EXPECT_NEAR(w.cd[k], std::pow(0.81, 2.5) * a.cd[k], 1e-6 * a.cd[k] + 1e-12) << k;
+    EXPECT_NEAR(wave_drag(swept, w.mach[k]).faired, w.cd[k], 1e-6 * w.cd[k] + 1e-9) << k;
+  }
+}
+
 }  // namespace
 }  // namespace veldor
