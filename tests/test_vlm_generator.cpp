@@ -38,7 +38,8 @@ GTEST_TEST(VortexLattice, LiftingLineLimits) {
 // Slender deltas tend to slender-wing theory, pi A / 2 in lift and -pi A / 32
 // in roll damping, from below. At A 0.5 the roll damping lies within 8
 // percent; the lift lies 10 percent below (a lifting-surface correction
-// nearly linear in A), within 3.5 percent at A 0.1.
+// nearly linear in A, the same on 80 x 32 panels and with uniform spacing),
+// within 3.5 percent at A 0.1.
 GTEST_TEST(VortexLattice, SlenderWingLimits) {
   const Planform d = Planform::trapezoid(0.5, 0, 0, 1);
   const double cla = lift_slope(d, kBase), clp = roll_damping(d, kBase);
@@ -48,6 +49,12 @@ GTEST_TEST(VortexLattice, SlenderWingLimits) {
   EXPECT_LT(clp, 0.92 * -kPi * 0.5 / 32);
   const Planform thin = Planform::trapezoid(0.1, 0, 0, 1);
   EXPECT_NEAR(lift_slope(thin, kBase) / (kPi * 0.1 / 2), 1.0, 0.035);
+  // The lift's shortfall from slender theory shrinks nearly in proportion
+  // to A: at A 0.25 it is about half that at A 0.5.
+  const double short_half = 1 - cla / (kPi * 0.5 / 2);
+  const double short_quarter =
+      1 - lift_slope(Planform::trapezoid(0.25, 0, 0, 1), kBase) / (kPi * 0.25 / 2);
+  EXPECT_NEAR(short_quarter / short_half, 0.5, 0.1);
   // Its aerodynamic centre tends to two thirds of the root chord.
   EXPECT_NEAR(ac_over_root_chord(thin, kBase), 2.0 / 3.0, 0.015);
 }
