@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "deck_fixture.hpp"
 #include "supersonic/supersonic.hpp"
 #include "supersonic_fixture.hpp"
 
@@ -204,6 +205,25 @@ GTEST_TEST(HypersonicBody, NosesWithoutASlope) {
   for (const std::string& line : c.listing())
     told = told || line.find("IMPACT-THEORY BODY NEEDS SREF AND CBARR") != std::string::npos;
   EXPECT_TRUE(told);
+}
+
+// The body-alone page of an ogive-cylinder-flare body at Mach 8, pinned
+// (scripts/pin-pages.sh): the force identities on every row, and impact
+// theory's symmetry in the angle, CN and CM odd, CA and CD even.
+GTEST_TEST(HypersonicBody, BodyAlonePage) {
+  using namespace testing_deck;
+  const auto page = pinned_page("tests/data/hypersonic_body.inp", "hypersonic_body", "VELDOR BODY ALONE CONFIGURATION",
+                                "tests/data/hypersonic_body_page.txt");
+  EXPECT_EQ(golden::check_force_rows(page, "hypersonic body"), 7);
+  std::vector<std::string> rows;
+  for (const std::string& l : page)
+    if (l.rfind("   -4.0", 0) == 0 || l.rfind("    4.0", 0) == 0) rows.push_back(l);
+  ASSERT_EQ(rows.size(), 2u);
+  auto col = [](const std::string& l, std::size_t a, std::size_t n) { return std::stof(l.substr(a, n)); };
+  EXPECT_EQ(col(rows[0], 7, 9), col(rows[1], 7, 9));      // CD
+  EXPECT_EQ(col(rows[0], 16, 9), -col(rows[1], 16, 9));   // CL
+  EXPECT_EQ(col(rows[0], 25, 10), -col(rows[1], 25, 10)); // CM
+  EXPECT_EQ(col(rows[0], 44, 9), col(rows[1], 44, 9));    // CA
 }
 
 }  // namespace
