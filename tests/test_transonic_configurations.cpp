@@ -308,9 +308,9 @@ GTEST_TEST(TransonicConfigurations, ZeroLiftDragThroughTheDragDivergence) {
   EXPECT_EQ(drag_rise_curve(0.01f, 0.011f, UNUSED, UNUSED, 0.85f, 0.9f), UNUSED);
 }
 
-GTEST_TEST(TransonicConfigurations, MissingSupersonicEndGivesNoDrag) {
-  // Without the Mach-1.1 and 1.4 values the complete configuration keeps no
-  // zero-lift drag above MDD, and none is made up for a later condition.
+GTEST_TEST(TransonicConfigurations, DragDivergenceInsideTheRise) {
+  // The drag-divergence Mach number of the deck lies inside 0.7 to 1.1,
+  // where the rise is drawn, and the Mach-1.1 drag of the pass is kept.
   const std::string d = source("tests/data/transonic_bwht.inp");
   const Condition& s = run_conditions(d).at(0);
   EXPECT_TRUE(value(s.level2.r(level2::CD0A11)));
@@ -341,6 +341,35 @@ GTEST_TEST(TransonicConfigurations, SurfaceCentreAndMomentSlope) {
   const Condition& s = run_conditions(source("tests/data/transonic_bwht.inp")).at(0);
   check_centres(s, s.sbeta.sub(sbeta::TRA), s.wingd, s.iwing.part<lay::Iom>(), s.ibw.part<lay::Iom>());
   check_centres(s, s.sbeta.sub(sbeta::TRAH), s.htdata, s.iht.part<lay::Iom>(), s.ibh.part<lay::Iom>());
+}
+
+GTEST_TEST(TransonicConfigurations, CentreInPresenceOfTheBodyAtMachPointSix) {
+  // A = 2, taper 1, tan L = 0.5: the low-speed centre of the carried lift
+  // is chart 4.3.2.2-36-B at A (1 + taper) tan L / 4 = 0.5, that is 0.25;
+  // without body width the high-speed one is the quarter chord 0.25. Equal
+  // ends make the quarter ellipse in 0.8 A a point: the centre is 0.25 at
+  // any aspect ratio, in reference chords 0.25 c_re / CBARR.
+  pagetest::fresh_case();
+  State& s = st();
+  testing_subsonic::Planform p;
+  p.a = 2;
+  p.taper = 1;
+  p.le = static_cast<float>(std::atan(0.5) * kDegD);
+  testing_subsonic::set_surface(s.wingd, s.wingi, p);
+  s.bdata.set(bdata::BWING, 0.0f);
+  View<lay::WhwbArea> out = s.whwb.sub(whwb::WB);
+  WBCM1(s.wingd.sub(surf::A), s.wingi.part<lay::SurfI>(), s.bdata, out);
+  EXPECT_NEAR(out.r(whwb::XACB0), 0.25, 1e-6);
+  EXPECT_NEAR(out.r(whwb::XACBR), 0.25, 1e-6);
+  EXPECT_NEAR(out.r(whwb::XACB), 0.25 * s.wingd.r(surf::CHRDRE) / s.option.r(option::CBARR), 1e-6);
+  EXPECT_EQ(pagetest::find_record(pagetest::listing(), "ELLIPSE CURVE FIT IN ERROR"), -1);
+  // A surface without aspect ratio has no ellipse: the message, and no
+  // centre (none from an earlier pass stands).
+  s.wingd.set(surf::AREXP, 0.0f);
+  WBCM1(s.wingd.sub(surf::A), s.wingi.part<lay::SurfI>(), s.bdata, out);
+  EXPECT_GE(pagetest::find_record(pagetest::listing(), "ELLIPSE CURVE FIT IN ERROR"), 0);
+  EXPECT_EQ(out.r(whwb::XACBR), UNUSED);
+  EXPECT_EQ(out.r(whwb::XACB), UNUSED);
 }
 
 GTEST_TEST(TransonicConfigurations, SimilarityMachNumbersOfEveryThickness) {
