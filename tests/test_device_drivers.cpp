@@ -62,13 +62,16 @@ GTEST_TEST(DevicePass, TransonicLiftAtMachPointSixSlopes) {
   s.sbeta.sub(sbeta::TRA).set(sbeta::tra::CLA06, 0.09f);
   s.wingi.set(surfi::CLAMO, 0.096f);
   // SCLD = clalpha delta with clalpha = CLAMO / 0.8 = 0.12: the -1 curve of
-  // 6.1.4.1-14 (R = 1), so D(CL) = SCLD CLA(0.6) / 0.12 = 0.09 delta.
+  // 6.1.4.1-14 (R = 1), so D(CL) = SCLD CLA(0.6) / 0.12 = 0.09 delta at Mach
+  // 0.6, rescaled to the condition by its slope over the Mach-0.6 slope,
+  // 0.08 / 0.09: 0.08 delta.
   for (int k = 0; k < 2; ++k) s.flapin.set(flapin::SCLD + k, 0.12f * s.flapin.r(flapin::DELTA + k));
   s.overly.seti(overly::IPASS, 2);
   M51O63();
   MAIN06();
   for (int k = 0; k < 2; ++k)
-    EXPECT_NEAR(s.iwing.r(dev::DCL + k), 0.09f * s.flapin.r(flapin::DELTA + k), 1e-6f);
+    EXPECT_NEAR(s.iwing.r(dev::DCL + k), 0.08f * s.flapin.r(flapin::DELTA + k), 1e-6f);
+  EXPECT_EQ(s.iwing.r(dev::CLAD), UNUSED);  // a plain flap's slope: none at a transonic condition
   EXPECT_EQ(s.iwing.r(dev::DCLMAX), UNUSED);
   EXPECT_EQ(s.iwing.r(dev::CHA), UNUSED);
   EXPECT_EQ(s.iwing.r(dev::CHA + 1), NOTCMP);

@@ -34,13 +34,6 @@ const Reason kReasons[] = {
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED", 1},
     {"HYPEFF without HYPERS", "wing-body-tail.inp", kEnd, " $HYPEFF ALITD=1.0,HNDLTA=1.0$\nNEXT CASE\n",
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED", 2},
-    {"asymmetric controls", "wing-body-tail.inp", kEnd,
-     " $ASYFLP STYPE=4.0,NDELTA=1.0,DELTAL=5.0,DELTAR=-5.0,\n   SPANFI=2.0,SPANFO=10.0,CHRDFI=1.0,CHRDFO=1.0$\n"
-     "NEXT CASE\n",
-     "JET FLAPS AND ASYFLP CONTROLS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM", 2},
-    {"plain flaps compute", "wing-body-tail.inp", kEnd,
-     " $SYMFLP NDELTA=1.0,DELTA=10.0,FTYPE=1.0,SPANFI=2.0,\n   SPANFO=10.0,CHRDFI=1.0,CHRDFO=1.0$\nNEXT CASE\n",
-     "JET FLAPS AND ASYFLP CONTROLS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM", 0},
     {"trim beyond subsonic speed", kSweep, "CASEID", "TRIM\nCASEID",
      "TRIM NEEDS A HORIZONTAL TAIL AND A SUBSONIC CONDITION, NOT COMPUTED", 2},
     {"trim without a tail", "wing-alone.inp", "CASEID", "TRIM\nCASEID",

@@ -31,13 +31,6 @@ bool supersonic() { return flag(flolog::LSUPER); }
 bool ground() { return st().flgtcd.r(flgtcd::NGH) != UNUSED; }
 bool power() { return flag(flolog::LPROP) || flag(flolog::LJET); }
 bool devices() { return flag(flolog::LSYMFL) || flag(flolog::LASYM); }
-// Devices whose methods are not built yet: asymmetric controls and jet flaps.
-bool unbuilt_devices() {
-  const State& s = st();
-  const float jet = s.flapin.r(flapin::JETFLP);
-  const bool jetflap = jet != UNUSED && round_count(jet) > 0;
-  return flag(flolog::LASYM) || (flag(flolog::LSYMFL) && jetflap);
-}
 bool hypersonic_branch() {
   const State& s = st();
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
@@ -106,9 +99,6 @@ constexpr Row kRows[] = {
      "THE LOW-ASPECT-RATIO WING-BODY METHOD IS SUBSONIC ONLY, NOT COMPUTED"},
     {After, [] { return flag(flolog::LHYPEF) && !hypersonic_branch(); },
      "HYPEFF IS COMPUTED WITH HYPERS = .TRUE. AT MACH 5 OR ABOVE ONLY, NOT COMPUTED"},
-    {After, [] { return !larwb() && unbuilt_devices(); },
-     // until built: jet flaps, asymmetric controls and supersonic flaps
-     "JET FLAPS AND ASYFLP CONTROLS, NOT COMPUTED: THEIR DEVICE PAGES PRINT NDM"},
     {After, [] { return larwb() && (devices() || flag(flolog::LTRIM)); },
      "HIGH-LIFT AND CONTROL DEVICES ON THE LOW-ASPECT-RATIO ROUTE, NOT COMPUTED"},
     {After, [] { return !larwb() && !devices() && flag(flolog::LTRIM) && !(flag(flolog::LHT) && subsonic()); },

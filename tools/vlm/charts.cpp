@@ -228,4 +228,37 @@ double tip_vortex_station(double at, double ba, double taper, const Lattice& l) 
   return vortex_centroid(w, l);
 }
 
+double control_roll_param(double lb, double eta, double bak, double taper, const Lattice& l) {
+  if (eta <= 0.0) return 0.0;
+  // Right panel up on |y| < eta: the rolling moment is negative; the chart
+  // gives its size.
+  return -roll_of_incidence(quarter(bak, taper, lb), l, eta);
+}
+
+double aileron_yaw_factor(double a, double eta_i, double taper, const Lattice& l) {
+  const Solver s(quarter(a, taper, 0.0), l);
+  Motion m;
+  m.linear = true;
+  m.alpha = 0.05;
+  const double d = 0.05;
+  // Antisymmetric incidence d on |y| > eta_i, right panel up.
+  auto aileron = [&](double lo, double hi) {
+    if (hi > 0) {
+      const double x = std::max(lo, eta_i);
+      return hi > x ? d * (hi - x) / (hi - lo) : 0.0;
+    }
+    const double x = std::min(hi, -eta_i);
+    return x > lo ? -d * (x - lo) / (hi - lo) : 0.0;
+  };
+  m.incidence = aileron;
+  const Result both = s.solve(m);
+  Motion lift = m;
+  lift.incidence = nullptr;
+  const Result r1 = s.solve(lift);
+  Motion roll = m;
+  roll.alpha = 0;
+  const Result r0 = s.solve(roll);
+  return (both.Cn - r0.Cn - r1.Cn) / (r1.CL * r0.Cl);
+}
+
 }  // namespace vlm::charts

@@ -52,4 +52,12 @@ double clb_partial_dihedral(double lb, double f, double ba_over_k, double taper,
 // A tan(leading edge) = at and beta A.
 double tip_vortex_station(double at, double ba, double taper, const Lattice& l);
 
+// 6.2.1.1-23: rolling-moment parameter C' (per radian, wing area and span)
+// of an antisymmetric incidence over the span from the root to eta, on the
+// wing of aspect ratio beta A / kappa and quarter-chord sweep lb.
+double control_roll_param(double lb, double eta, double bak, double taper, const Lattice& l);
+// The yawing moment of an aileron from eta_i to the tip at lift: Cn over CL
+// times its rolling moment, Mach 0, unswept quarter chord (stability axes).
+double aileron_yaw_factor(double a, double eta_i, double taper, const Lattice& l);
+
 }  // namespace vlm::charts
