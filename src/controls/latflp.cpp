@@ -347,10 +347,11 @@ void stabilizer(float mach06_sweep, int n) {
     const float deoda = s.idwash.r(idwash::DEODA + i);
     if (!device::usable(deoda)) continue;
     const float gam = s.wbhcal.r(wbhcal::GAMT + i), iv = s.wbhcal.r(wbhcal::IVT + i);
+    // The body vortex term; no interference factor at the tail, no term.
     float vortex = 0.0f;
     if (device::usable(gam) && device::usable(iv))
       vortex = gam * iv * r / sspne;
-    else if (body)
+    else if (body && iv != 0.0f)
       continue;
     const float t = 0.5f * f5 * ((1.0f - (PI * A / RAD) * deoda) + vortex);
     for (int k = 0; k < n; ++k) {

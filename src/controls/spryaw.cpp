@@ -167,10 +167,11 @@ void stabilizer(int n) {
   const bool body = device::flag(flolog::LBODY);
   for (int i = 0; i < device::angles(); ++i) {
     const float gam = s.wbhcal.r(wbhcal::stp::GAMT + i), iv = s.wbhcal.r(wbhcal::stp::IVT + i);
+    // The body vortex term; no interference factor at the tail, no term.
     float vortex = 0.0f;
     if (device::usable(gam) && device::usable(iv))
       vortex = gam * iv * d / sspne;
-    else if (body)
+    else if (body && iv != 0.0f)
       continue;
     const float t = (k1 + k2 + vortex) * 0.35f * cla * ycp / blref;
     for (int k = 0; k < n; ++k) {

@@ -439,15 +439,30 @@ namespace veldor::lateral_control_charts {
             std::vector<double>(y.begin() + static_cast<long>(r1), y.begin() + static_cast<long>(r1 + n2))});
     report({"6.2.1.1-23 sweep 60, beta A / kappa 8, taper 1 (eta 0 to 1)", g2,
             std::vector<double>(y.begin() + static_cast<long>(r2), y.begin() + static_cast<long>(r2 + n2))});
+    // The lattice misses the given rows by up to a fifth near the root: it
+    // gives the trend only. Each row is scaled by the given-over-lattice ratio
+    // of the two given rows at its station, blended by the row's place between
+    // them (sweep, log2 of beta A / kappa and taper, each 0 at the first row
+    // and 1 at the second).
+    std::vector<double> q1(n2), q2(n2);
+    for (std::size_t j = 1; j < n2; ++j) q1[j] = g1[j] / y[r1 + j], q2[j] = g2[j] / y[r2 + j];
+    q1[0] = q1[1], q2[0] = q2[1];
+    for (std::size_t i4 = 0; i4 < kLam23.size(); ++i4)
+      for (std::size_t i3 = 0; i3 < n3; ++i3)
+        for (std::size_t i1 = 0; i1 < n1; ++i1) {
+          const double u = ((kSweep23[i1] + 40.0) / 100.0 + std::log2(kBak23[i3] / 2.0) / 2.0 + kLam23[i4]) / 3.0;
+          for (std::size_t j = 0; j < n2; ++j) y[row(i1, i3, i4) + j] *= q1[j] + (q2[j] - q1[j]) * u;
+        }
     for (std::size_t j = 0; j < n2; ++j) y[r1 + j] = g1[j], y[r2 + j] = g2[j];
     h += "// Rolling-moment parameter C' of a control from the root to the span station\n"
          "// eta: the rolling moment (wing area and span) of a unit antisymmetric\n"
          "// incidence there, per radian, on the wing of aspect ratio beta A / kappa and\n"
          "// compressible sweep Lb; curves of Lb (degrees) against eta, sheets of\n"
-         "// beta A / kappa, blocks of taper ratio. Vortex-lattice solutions (40 by 8\n"
-         "// panels, quarter-chord sweep) where the handbook gives no row; its rows at\n"
-         "// (-40, 2, 0) and (60, 8, 1) as given.\n"
-         "// chart-data: computed (vortex lattice)\n";
+         "// beta A / kappa, blocks of taper ratio. The handbook's rows at (-40, 2, 0)\n"
+         "// and (60, 8, 1) as given; every other row the vortex-lattice solution (40 by\n"
+         "// 8 panels, quarter-chord sweep) times the given-over-lattice ratio of those\n"
+         "// two rows at its station, blended by the row's place between them.\n"
+         "// chart-data: interpolated\n";
     h += chart4("fig_6_2_1_1_23", "6.2.1.1-23", "LATFLP", kSweep23, kEta23, kBak23, kLam23, y, "{0, 0}");
   }
   {
