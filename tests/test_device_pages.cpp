@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -260,6 +263,160 @@ GTEST_TEST(DevicePages, AsymmetricPageByTypeAndRegime) {
       const std::size_t at = out.find("XS/C");
       EXPECT_NE(out.find("NDM", at), std::string::npos);
       EXPECT_EQ(out.find("E-30", at), std::string::npos);
+    }
+  }
+}
+
+// The device pages of a listing: each from its page head to the next page
+// or the end of the pass, with its configuration line and Mach number.
+struct DevicePage {
+  std::string config;
+  float mach = 0.0f;
+  std::vector<std::string> lines;
+};
+std::vector<DevicePage> device_pages(const std::vector<std::string>& out) {
+  std::vector<DevicePage> pages;
+  for (std::size_t k = 0; k + 2 < out.size(); ++k) {
+    if (out[k + 1].find("CHARACTERISTICS OF HIGH LIFT AND CONTROL DEVICES") == std::string::npos) continue;
+    DevicePage p;
+    p.config = out[k + 2];
+    for (std::size_t j = k + 1; j < out.size() && !(out[j].size() > 0 && out[j][0] == '1') &&
+                                out[j].find("Return to main program") == std::string::npos;
+         ++j) {
+      p.lines.push_back(out[j]);
+      if (p.mach == 0.0f && out[j].rfind("0 ", 0) == 0 && p.lines.size() > 4) p.mach = std::stof(out[j].substr(1, 7));
+    }
+    pages.push_back(p);
+  }
+  return pages;
+}
+// The fields of a row separated by blanks.
+std::vector<std::string> tokens(const std::string& r) {
+  std::vector<std::string> t;
+  std::istringstream in(r);
+  for (std::string w; in >> w;) t.push_back(w);
+  return t;
+}
+// The rows of a page under the heading holding `head` that start with a
+// number, up to the first row that does not.
+std::vector<std::vector<std::string>> rows_after(const DevicePage& p, const std::string& head) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t k = 0;
+  while (k < p.lines.size() && p.lines[k].find(head) == std::string::npos) ++k;
+  for (++k; k < p.lines.size(); ++k) {
+    const std::vector<std::string> t = tokens(p.lines[k]);
+    if (t.empty() || t[0] == "0" || t[0] == "0ALPHA" || t[0].rfind("0(", 0) == 0) {
+      if (!rows.empty()) break;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(t[0].back()))) break;
+    rows.push_back(t);
+  }
+  return rows;
+}
+float num(const std::string& t) { return std::stof(t); }
+
+// An asymmetric-control deck, one case per control type at Mach 0.5, 0.9
+// and 1.6: the subsonic aileron and stabilizer pages line by line; every
+// page prints a number wherever a method exists (NDM only for the transonic
+// spoiler CN, which the page never prints, and the transonic stabilizer
+// roll, which needs the downwash at the tail that no transonic method
+// gives); the tables keep their relations: the aileron reaching the tip has
+// CN(alpha, k) = (CL)ROLL(k) KN CL(alpha), one ratio for every deflection,
+// and the stabilizer's and the supersonic aileron's roll grow with DELTAL -
+// DELTAR.
+GTEST_TEST(DevicePages, AsymmetricControlDeckEveryType) {
+  const auto out = deck_listing("device_asyflp.inp");
+  ASSERT_FALSE(out.empty());
+  expect_pinned(out, "device_aileron_page.txt", "WING PLAIN TRAILING-EDGE FLAP CONFIGURATION");
+  expect_pinned(out, "device_stabilizer_roll_page.txt",
+                "DIFFERENTIALLY DEFLECTED HORIZONTAL STABILIZER CONFIGURATION");
+  const std::vector<DevicePage> pages = device_pages(out);
+  ASSERT_EQ(pages.size(), 15u);
+  for (const DevicePage& p : pages) {
+    SCOPED_TRACE(p.config + " at Mach " + std::to_string(p.mach));
+    const bool trans = p.mach > 0.6f && p.mach < 1.0f;
+    const bool stab = p.config.find("STABILIZER") != std::string::npos;
+    const bool spoiler = p.config.find("SPOILER") != std::string::npos;
+    for (const std::string& l : p.lines) {
+      if (l.find("NDM") == std::string::npos || l.find("NDM PRINTED") != std::string::npos) continue;
+      const std::vector<std::string> t = tokens(l);
+      const bool spoiler_cn = trans && spoiler && t.back() == "NDM" &&
+                              std::count(t.begin(), t.end(), std::string("NDM")) == 1;
+      EXPECT_TRUE(spoiler_cn || (trans && stab)) << l;
+    }
+    if (p.mach == 0.5f && p.config.find("WING PLAIN") != std::string::npos) {
+      const auto cn = rows_after(p, "ALPHA");
+      const auto roll = rows_after(p, "(CL)ROLL");
+      ASSERT_EQ(cn.size(), 5u);
+      ASSERT_EQ(roll.size(), 3u);
+      for (const auto& r : cn) {
+        const float q0 = num(r[1]) / num(roll[0][2]);
+        for (int k = 1; k < 3; ++k) EXPECT_NEAR(num(r[1 + k]) / num(roll[k][2]), q0, 2e-3f * std::fabs(q0)) << r[0];
+      }
+    }
+    if (stab && !trans) {
+      const auto t = rows_after(p, "ALPHA");
+      ASSERT_EQ(t.size(), 5u);
+      for (const auto& r : t)
+        for (int k = 1; k < 3; ++k)
+          EXPECT_NEAR(num(r[1 + k]) / (k == 1 ? 10.0f : 20.0f), num(r[1]) / 4.0f, 2e-3f * num(r[1]) / 4.0f);
+    }
+    if (p.mach > 1.0f && p.config.find("WING PLAIN") != std::string::npos) {
+      const auto roll = rows_after(p, "(CL)ROLL");
+      ASSERT_EQ(roll.size(), 3u);
+      const float per = num(roll[0][2]) / (num(roll[0][0]) - num(roll[0][1]));
+      for (const auto& r : roll) EXPECT_NEAR(num(r[2]) / (num(r[0]) - num(r[1])), per, 2e-4f * per);
+    }
+  }
+}
+
+// A supersonic deck: the plain flap on the tail (Mach 1.6 page line by line;
+// D(CL) and D(CM) grow with the deflection, linear theory) and the ailerons
+// on the wing (its page line by line).
+GTEST_TEST(DevicePages, SupersonicFlapAndAileronDeck) {
+  const auto out = deck_listing("device_supersonic.inp");
+  ASSERT_FALSE(out.empty());
+  expect_pinned(out, "device_supersonic_flap_page.txt", "TAIL PLAIN TRAILING-EDGE FLAP CONFIGURATION");
+  expect_pinned(out, "device_supersonic_aileron_page.txt", "WING PLAIN TRAILING-EDGE FLAP CONFIGURATION");
+  for (const DevicePage& p : device_pages(out)) {
+    if (p.config.find("TAIL PLAIN") == std::string::npos) continue;
+    const auto inc = rows_after(p, "D(CL)");
+    ASSERT_EQ(inc.size(), 3u);
+    // The slopes from the 10-degree row, to print accuracy (0.001 and 0.0001).
+    const float dcl = num(inc[2][1]) / 10.0f, dcm = num(inc[2][2]) / 10.0f;
+    for (const auto& r : inc) {
+      const float d = num(r[0]);
+      EXPECT_NEAR(num(r[1]), dcl * d, 5e-4f + 5e-5f * std::fabs(d)) << r[0];
+      EXPECT_NEAR(num(r[2]), dcm * d, 5e-5f + 5e-6f * std::fabs(d)) << r[0];
+    }
+    EXPECT_EQ(inc[0].size(), 8u);  // (CH)A and (CH)D of the first deflection
+  }
+}
+
+// A jet-flap deck: the jet flap, the blown single-slotted flap and the
+// externally blown double-slotted flap; the two blown pages line by line.
+// Lift, moment and slope on every row; the maximum lift of the externally
+// blown double-slotted flap; the jet flap's lift grows with the jet
+// deflection (D(CL) / delta_J one value to print accuracy).
+GTEST_TEST(DevicePages, JetFlapDeck) {
+  const auto out = deck_listing("device_jetflap.inp");
+  ASSERT_FALSE(out.empty());
+  expect_pinned(out, "device_blown_flap_page.txt", "WING SINGLE-SLOTTED FLAP CONFIGURATION");
+  expect_pinned(out, "device_blown_ebf_page.txt", "WING DOUBLE-SLOTTED FLAP CONFIGURATION");
+  const std::vector<DevicePage> pages = device_pages(out);
+  ASSERT_EQ(pages.size(), 3u);
+  for (std::size_t c = 0; c < 3; ++c) {
+    const auto inc = rows_after(pages[c], "D(CL)");
+    ASSERT_EQ(inc.size(), 3u) << c;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto& r = inc[k];
+      ASSERT_EQ(r.size(), 8u);
+      for (int f : {1, 2, 5}) EXPECT_NE(r[f], "NDM") << c << " " << k;
+      EXPECT_EQ(r[3] != "NDM", c == 2) << c << " " << k;
+      if (c == 0) {
+        EXPECT_NEAR(num(r[1]) / (10.0f * (k + 1)), 0.0150f, 3e-4f);
+      }
     }
   }
 }
