@@ -319,9 +319,8 @@ float num(const std::string& t) { return std::stof(t); }
 // An asymmetric-control deck, one case per control type at Mach 0.5, 0.9
 // and 1.6: the subsonic aileron and stabilizer pages line by line; every
 // page prints a number wherever a method exists (NDM only for the transonic
-// spoiler CN, which the page never prints, and the transonic stabilizer
-// roll, which needs the downwash at the tail that no transonic method
-// gives); the tables keep their relations: the aileron reaching the tip has
+// spoiler CN, which the page never prints); the tables keep their
+// relations: the aileron reaching the tip has
 // CN(alpha, k) = (CL)ROLL(k) KN CL(alpha), one ratio for every deflection,
 // and the stabilizer's and the supersonic aileron's roll grow with DELTAL -
 // DELTAR.
@@ -343,7 +342,7 @@ GTEST_TEST(DevicePages, AsymmetricControlDeckEveryType) {
       const std::vector<std::string> t = tokens(l);
       const bool spoiler_cn = trans && spoiler && t.back() == "NDM" &&
                               std::count(t.begin(), t.end(), std::string("NDM")) == 1;
-      EXPECT_TRUE(spoiler_cn || (trans && stab)) << l;
+      EXPECT_TRUE(spoiler_cn) << l;
     }
     if (p.mach == 0.5f && p.config.find("WING PLAIN") != std::string::npos) {
       const auto cn = rows_after(p, "ALPHA");
