@@ -51,6 +51,7 @@ std::string deck(const char* mach, const char* tail_clalpa) {
 struct Flap {
   float dcl[2] = {UNUSED, UNUSED};  // D(CL) at -10 and 10 degrees
   float cla = UNUSED;               // the surface slope the device pass rescales by
+  float cla_here = UNUSED;          // the tail's slope at the condition itself
   double closed = 0;                // the lifting-line slope of the exposed tail at Mach 0.6
 };
 
@@ -62,6 +63,7 @@ void observe_then_print() {
   const State& s = st();
   for (int k = 0; k < 2; ++k) seen.dcl[k] = s.iwing.r(iom::dev::DCL + k);
   seen.cla = transonic_run ? s.sbeta.sub(sbeta::TRAH).r(sbeta::tra::CLA06) : s.iht.r(iom::CLA);
+  seen.cla_here = s.iht.r(iom::CLA);
   // 2 pi A / (2 + sqrt((A / kappa)^2 (beta^2 + tan^2 of the half-chord
   // sweep) + 4)) per radian at beta 0.8 on the exposed tail, kappa the
   // Mach-0 section slope over 2 pi.
@@ -103,7 +105,9 @@ GTEST_TEST(TransonicTailFlap, LiftFromTheTailSlopeAtMachPointSix) {
 
   // The same flap at a subsonic Mach 0.6 with the section slope CLAMO / 0.8
   // that the transonic device pass takes: its increments scaled by the
-  // ratio of the transonic record's slope to the subsonic tail's own.
+  // ratio of the transonic record's slope to the subsonic tail's own, then
+  // carried to the condition by the tail's slope there over its Mach-0.6
+  // slope.
   const Flap sub = run("0.6", false);
   ASSERT_NE(sub.cla, UNUSED);
   ASSERT_NE(sub.dcl[1], UNUSED);
@@ -111,7 +115,8 @@ GTEST_TEST(TransonicTailFlap, LiftFromTheTailSlopeAtMachPointSix) {
   // record's: the transonic table starts where the subsonic method ends.
   EXPECT_NEAR(sub.cla, tr.cla, 1e-5 * tr.cla);
   for (int k = 0; k < 2; ++k)
-    EXPECT_NEAR(tr.dcl[k], sub.dcl[k] * tr.cla / sub.cla, 1e-5 * std::fabs(tr.dcl[k])) << k;
+    EXPECT_NEAR(tr.dcl[k], sub.dcl[k] * tr.cla / sub.cla * (tr.cla_here / tr.cla), 1e-5 * std::fabs(tr.dcl[k]))
+        << k;
 }
 
 }  // namespace
