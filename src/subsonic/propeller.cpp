@@ -215,17 +215,8 @@ constexpr Chart2 fig_4_6_3_15_c{"4.6.3-15", "PRPWEF",
 
 namespace pw = powr::pw;
 
-// Skin-friction coefficient of a surface in its drag area: word 9 (one panel)
-// or 10 (inboard panel), one of them UNUSED, and word 11 (outboard panel).
-constexpr std::size_t kCf = 9;
-constexpr std::size_t kCfWing = whaero::D + kCf;
-constexpr std::size_t kCfWingOut = whaero::D + kCf + 2;
-constexpr std::size_t kCfHt = whaero::DHT + kCf;
-constexpr std::size_t kCfVt = whaero::DVT + kCf;
-
 // Mean-aerodynamic-chord factor of a trapezoid of taper l.
 float mac_factor(float l) { return 2.0f / 3.0f * (l * l + l + 1.0f) / (l + 1.0f); }
-
 
 // Planform of the wing as the method reads it.
 struct Wing {
@@ -285,10 +276,10 @@ bool immersion(const Wing& w, float y, float cp, bool per_angle) {
     p.set(pw::MACOIM, mac_factor(p.r(pw::TAPOIM)) * w.cb);
     p.set(pw::MACIMM, (p.r(pw::SINB) * g.r(surf::MACTHI) + p.r(pw::SOUT) * p.r(pw::MACOIM)) /
                           p.r(pw::STIMM));
-    p.set(pw::SWREC + 3, (g.angle(surf::SWC4I).cos() * g.r(surf::SEXIN) +
-                          g.angle(surf::SWC4O).cos() * p.r(pw::SOUT)) / p.r(pw::SIMM));
-    ANGLES(4, p.sub(pw::SWREC, 6));
-    p.set(pw::SWIMM, p.r(pw::SWREC));
+    p.angle(pw::SWREC).set_cos((g.angle(surf::SWC4I).cos() * g.r(surf::SEXIN) +
+                                g.angle(surf::SWC4O).cos() * p.r(pw::SOUT)) / p.r(pw::SIMM));
+    ANGLES(4, p.angle(pw::SWREC));
+    p.set(pw::SWIMM, p.angle(pw::SWREC).deg());
     p.set(pw::TAPRIM, g.r(surf::TAPIEX) * p.r(pw::TAPOIM));
     return true;
   }
@@ -311,13 +302,59 @@ bool immersion(const Wing& w, float y, float cp, bool per_angle) {
   return true;
 }
 
-}  // namespace
+// The inputs of the condition that the set-up and the per-angle step read.
+struct Condition {
+  float sref, cbarr;
+  float n, tc, yp, R;  // propellers per side, thrust coefficient, station, radius
+  float xcg, xw, zw, aliw, xh, zh;
+  float phaloc, phvloc;  // propeller hub ahead of and above the reference
+  float alph0;           // zero-lift angle of the wing
+  bool tail;             // horizontal tail present
+  Wing w;
+};
 
-float upwash_gradient(float ar, float r, std::string_view routine) {
-  return TLINEX(fig_4_4_1_73, ar, r, Caller(routine));
+Condition condition_inputs() {
+  const State& s = st();
+  const Power& in = s.power;
+  const Syntss& sy = s.syntss;
+  Condition c{};
+  c.sref = s.option.r(option::SREF);
+  c.cbarr = s.option.r(option::CBARR);
+  c.n = in.r(power::NENGSP);
+  c.tc = in.r(power::THSTCP);
+  c.yp = in.r(power::YP);
+  c.R = in.r(power::PRPRAD);
+  c.xcg = sy.r(syntss::XCG);
+  c.xw = sy.r(syntss::XW);
+  c.zw = sy.r(syntss::ZW);
+  c.aliw = sy.r(syntss::ALIW);
+  c.xh = sy.r(syntss::XH);
+  c.zh = sy.r(syntss::ZH);
+  c.phaloc = in.r(power::PHALOC);
+  c.phvloc = in.r(power::PHVLOC);
+  c.alph0 = s.wingd.r(surf::ALPH0);
+  c.tail = s.flolog.ival(flolog::LHT) == 1;
+  c.w = wing_planform();
+  return c;
 }
 
-void PRPWEF() {
+// What the set-up leaves the per-angle step besides the power work words.
+struct Slipstream {
+  float cp = 0.0f;    // local wing chord at the propeller station
+  float td = 0.0f;    // disc thrust coefficient
+  float f = 0.0f;     // inflow factor
+  float dwh = 0.0f;   // wing to tail mean quarter-chord distance along the axis
+  bool upwash = false;  // an upwash gradient was read at the propeller
+};
+
+// Skin friction of a surface from its drag area: one of the one-panel and
+// inboard-panel words holds it, the other is UNUSED (a negligible addend).
+float skin_friction(CView<lay::WhD> d) { return d.r(whaero::CF) + d.r(whaero::CFI); }
+
+// A. Set-up of the condition: the propeller normal force and inflow, the
+// slipstream at zero angle of attack, the immersion of the tail and the wing,
+// the slipstream drag and the zero-lift moment of the immersed wing.
+Slipstream set_up_condition(const Condition& c) {
   State& s = st();
   Powr& p = s.powr;
   const Power& in = s.power;
@@ -325,24 +362,20 @@ void PRPWEF() {
   const Surfdata& g = s.wingd;
   const Surfdata& h = s.htdata;
   const Whaero& wa = s.whaero;
-  const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
-  const float n = in.r(power::NENGSP), tc = in.r(power::THSTCP);
-  const float yp = in.r(power::YP), R = in.r(power::PRPRAD);
-  const float xcg = sy.r(syntss::XCG), xw = sy.r(syntss::XW), zw = sy.r(syntss::ZW);
-  const float aliw = sy.r(syntss::ALIW), xh = sy.r(syntss::XH), zh = sy.r(syntss::ZH);
-  const float phaloc = in.r(power::PHALOC), phvloc = in.r(power::PHVLOC);
-  const float alph0 = g.r(surf::ALPH0);
-  const bool tail = s.flolog.ival(flolog::LHT) == 1;
-  const Wing w = wing_planform();
+  const float sref = c.sref, cbarr = c.cbarr, n = c.n, tc = c.tc, yp = c.yp, R = c.R;
+  const float xw = c.xw, zw = c.zw, aliw = c.aliw, xh = c.xh, zh = c.zh;
+  const float phaloc = c.phaloc, phvloc = c.phvloc, alph0 = c.alph0;
+  const bool tail = c.tail;
+  const Wing& w = c.w;
 
-  // A. Set-up of the condition.
-  ZERANG(p.sub(pw::SWREC, 6));
-  const float cfw = wa.r(kCfWing) + wa.r(kCfWing + 1);
-  const float cfh = wa.r(kCfHt) + wa.r(kCfHt + 1);
-  const float cfv = wa.r(kCfVt) + wa.r(kCfVt + 1);
+  ZERANG(p.angle(pw::SWREC));
+  const float cfw = skin_friction(wa.sub(whaero::D));
+  const float cfh = skin_friction(wa.sub(whaero::DHT));
+  const float cfv = skin_friction(wa.sub(whaero::DVT));
 
   // Local chord and distance to the wing at the propeller station.
-  float cp;
+  Slipstream sl{};
+  float& cp = sl.cp;
   if (n != 1.0f && w.two && w.si < yp) {
     cp = w.cb - (w.cb - w.ct) * (yp - w.si) / w.so;
     p.set(pw::DPW, cosd(aliw) * (xw + w.si * g.angle(surf::SWLEI).tan() +
@@ -355,11 +388,12 @@ void PRPWEF() {
   p.set(pw::UPWASH, -1.0f);
   if (cp != 0.0f && p.r(pw::DPW) / cp >= 0.25f)
     p.set(pw::UPWASH, upwash_gradient(g.r(surf::ARTHEO), p.r(pw::DPW) / cp, "PRPWEF"));
-  const bool upwash = p.r(pw::UPWASH) != -1.0f;
+  sl.upwash = p.r(pw::UPWASH) != -1.0f;
 
   s.bdata.set(bdata::COSIW, cosd(aliw));
   p.set(pw::RSQ, R * R);
-  const float td = tc * sref / (8.0f * R * R);
+  sl.td = tc * sref / (8.0f * R * R);
+  const float td = sl.td;
   p.set(pw::TDISC, td);
   if (in.r(power::ENGFCT) == UNUSED)
     s.power.set(power::ENGFCT, (262.0f * in.r(power::BWAPR3) + 262.0f * in.r(power::BWAPR6) +
@@ -371,7 +405,8 @@ void PRPWEF() {
   p.set(pw::CNP, p.r(pw::CNP807) * (1.0f + 0.8f * (in.r(power::ENGFCT) / 80.7f - 1.0f)));
   p.set(pw::C1, TBFUNX(td, fig_4_6_1_26_c1).y);
   p.set(pw::C2, TBFUNX(td, fig_4_6_1_26_c2).y);
-  const float f = p.r(pw::C1) + p.r(pw::C2) * p.r(pw::CNP);
+  sl.f = p.r(pw::C1) + p.r(pw::C2) * p.r(pw::CNP);
+  const float f = sl.f;
   p.set(pw::FINF, f);
   p.set(pw::FTHR, TBFUNX(td, fig_4_6_1_25B).y);
   p.set(pw::KNL, PI * n * p.r(pw::FTHR) * p.r(pw::CNP) * R * R / (s.consnt.r(consnt::RAD) * sref));
@@ -385,7 +420,7 @@ void PRPWEF() {
   p.set(pw::ZSLIP, p.r(pw::DPW) * tand(alp) + phvloc);
 
   // Immersion of the horizontal tail.
-  float dwh = 0.0f;
+  float& dwh = sl.dwh;
   if (tail) {
     const float ch = cosd(sy.r(syntss::ALIH));
     p.set(pw::COSIH, ch);
@@ -431,7 +466,7 @@ void PRPWEF() {
                          0.5f * cfv * s.vtdata.sub(vtdata::VT).r(surf::SEXP) +
                          s.bdata.r(bdata::CFBODY) * s.bdata.r(bdata::SWETB)));
   } else {
-    p.set(pw::CDSF, k * p.r(pw::SIMM) * (yp > w.si ? wa.r(kCfWingOut) : cfw));
+    p.set(pw::CDSF, k * p.r(pw::SIMM) * (yp > w.si ? wa.sub(whaero::D).r(whaero::CFO) : cfw));
   }
   p.set(pw::CD0P, g.r(surf::CD0SRF) + p.r(pw::CDSF));
 
@@ -470,118 +505,145 @@ void PRPWEF() {
                         g.r(surf::SOUTB) * (g.r(surf::SSPNIE) * tle_i +
                                             (g.r(surf::YMACOB) - g.r(surf::SSPNIE)) * tle_o)) /
                            g.r(surf::SEXP));
+  return sl;
+}
 
-  // B. Per angle of attack.
-  const int na = case_angle_count();
+// B. The increments of one angle of attack k1 (al the angles, clh the tail
+// lift of the wing-body-tail pass).
+void angle_increments(const Condition& c, const Slipstream& sl, std::size_t k1, const Reals& al,
+                      const Reals& clh) {
+  State& s = st();
+  Powr& p = s.powr;
+  const Power& in = s.power;
+  const Surfdata& g = s.wingd;
+  const Surfdata& h = s.htdata;
+  const float sref = c.sref, cbarr = c.cbarr, n = c.n, tc = c.tc, R = c.R;
+  const float xcg = c.xcg, xw = c.xw, zw = c.zw, aliw = c.aliw, xh = c.xh, zh = c.zh;
+  const float phaloc = c.phaloc, phvloc = c.phvloc, alph0 = c.alph0;
+  const bool tail = c.tail;
+  const Wing& w = c.w;
+  const float cp = sl.cp, td = sl.td, f = sl.f, dwh = sl.dwh;
+  const bool upwash = sl.upwash;
   const float cla1 = s.iwing.r(iom::CLA);
+    const float alpha = al[k1];
+  const float at = alpha + in.r(power::AIETLP);
+  p.set(pw::ALT, at);
+  p.set(pw::COSAT, cosd(at));
+  p.set(pw::SINAT, sind(at));
+  const float ap = (alpha + aliw - alph0) * p.r(pw::UPWASH) + at;
+  p.set(pw::ALP, ap);
+  p.set(pw::CNP1, PI * R * R * p.r(pw::CNP) * ap / RAD / sref);
+  p.set(pw::DITERM, p.r(pw::KDI_B) * f * ap);
+  p.set(pw::CLNP + k1, p.r(pw::KNL) * ap * p.r(pw::COSAT));
+
+  // Slipstream at the wing. A centreline more than R above the wing is held
+  // at R above it, where the slipstream just touches the wing.
+  p.set(pw::FALP, f * ap);
+  const float als = ap - p.r(pw::FALP);
+  p.set(pw::ALP, als);
+  p.set(pw::SINALP, sind(als));
+  p.set(pw::ZSLIP, p.r(pw::DPW) * tand(als) + phvloc);
+  if (p.r(pw::ZSLIP) - zw > R) p.set(pw::ZSLIP, zw + R);
+  const float dz = p.r(pw::ZSLIP) - zw;
+  p.set(pw::YSLIP, std::sqrt(std::fmax(R * R - dz * dz, 0.0f)));
+  if (!upwash) p.set(pw::ZSLIP, phvloc);
+
+  const float cl = s.iwing.r(iom::CL + k1);
+  // The slipstream lift factors of the immersed wing, unless a single
+  // slipstream stays inside the body; the wing slipstream lift needs the
+  // upwash and an immersed area as well.
+  const bool on_wing = immersion(w, p.r(pw::YSLIP), cp, true);
+  if (on_wing) {
+    p.set(pw::F27A, TLINEX(fig_4_6_1_27_a, p.r(pw::ARIMM), g.r(surf::ARTHEO)));
+    p.set(pw::F27B, TBFUNX(td, fig_4_6_1_27_b).y);
+    p.set(pw::F27C, TLINEX(fig_4_6_1_27_c, p.r(pw::F27B), p.r(pw::F27A)));
+    p.set(pw::F27D, TLINEX(fig_4_6_1_27_d, td, p.r(pw::F27C)));
+  }
+  if (!on_wing || !upwash || p.r(pw::SIMM) == 0.0f) {
+    p.set(pw::CLQW + k1, 0.0f);
+    p.set(pw::CLAW + k1, 0.0f);
+  } else {
+    const float k27 = p.r(pw::F27D);
+    p.set(pw::CLQW + k1, k27 * 8.0f * td * p.r(pw::SIMM) / (PI * sref) * cl);
+    p.set(pw::DALW, -p.r(pw::FALP) / (p.r(pw::UPWASH) + 1.0f));
+    p.set(pw::CLAW + k1, cla1 * p.r(pw::DALW) * p.r(pw::SIMM) * k27 / sref *
+                             (8.0f * td / PI + 1.0f));
+  }
+
+  p.set(pw::CLTHR + k1, p.r(pw::TCTOT) * p.r(pw::SINAT));
+  p.set(pw::CLQH + k1, 0.0f);
+  p.set(pw::CLEH + k1, 0.0f);
+  p.set(pw::CMEH + k1, 0.0f);
+
+  if (tail) {
+    const float ch = p.r(pw::COSIH);
+    p.set(pw::XPH, h.r(surf::XMACQC) * ch + xh - phaloc);
+    p.set(pw::ZTH, tand(in.r(power::AIETLP)) * p.r(pw::XPH) + zh - phvloc);
+    p.set(pw::ZTHR, p.r(pw::ZTH) / R);
+    const float eps = s.idwash.r(idwash::EPSLON + k1);
+    float deps;
+    if (n > 1.0f) {
+      p.set(pw::FEPS, TLINEX(fig_4_6_3_15_a, eps, td));
+      const float gg = std::fmax(TBFUNX(p.r(pw::FEPS), fig_4_6_3_15_b).y, 0.0f);
+      deps = TLINEX(fig_4_6_3_15_c, p.r(pw::ZTHR), gg);
+    } else {
+      p.set(pw::FEPS, TLINEX(fig_4_6_3_14_a, eps, td));
+      deps = TLINEX(fig_4_6_3_14_b, p.r(pw::ZTHR), p.r(pw::FEPS));
+    }
+    const ValueSlope clt = TBFUNX(alpha, al, clh, 1, 1, "CLTB", "PRPWEF");
+    p.set(pw::EPSP, eps + deps);
+    p.set(pw::ZSH, tand(als - p.r(pw::EPSP)) * dwh + p.r(pw::ZSLIP) - zh);
+    p.set(pw::ZSHR, p.r(pw::ZSH) / R);
+    p.set(pw::DQH, TLINEX(fig_4_6_3_16_b, std::fabs(p.r(pw::ZSHR)), p.r(pw::F16A)));
+    p.set(pw::CLQH + k1, clt.y * p.r(pw::DQH));
+    p.set(pw::CLEH + k1,
+          -clt.dydx * deps * (s.idwash.r(idwash::QOQINF + k1) + p.r(pw::DQH)));
+    p.set(pw::ARMH, h.r(surf::XMACQC) * ch + xh - xcg);
+    p.set(pw::CMEH + k1, -p.r(pw::CLEH + k1) * p.r(pw::ARMH) / cbarr);
+  }
+
+  s.ipower.set(iom::CL + k1, p.r(pw::CLTHR + k1) + p.r(pw::CLNP + k1) + p.r(pw::CLQW + k1) +
+                                 p.r(pw::CLAW + k1) + p.r(pw::CLQH + k1) + p.r(pw::CLEH + k1));
+
+  p.set(pw::CMNP + k1, p.r(pw::CLNP + k1) * (xcg - phaloc) / (cbarr * p.r(pw::COSAT)));
+  p.set(pw::ARMW, p.r(pw::XMACE) * cosd(aliw) + xw - xcg);
+  p.set(pw::CMW + k1, -(p.r(pw::CLQW + k1) + p.r(pw::CLAW + k1)) * p.r(pw::ARMW) / cbarr);
+  p.set(pw::CMQH + k1, tail ? -p.r(pw::CLQH + k1) * p.r(pw::ARMH) / cbarr : 0.0f);
+  s.ipower.set(iom::CM + k1, p.r(pw::CMNP + k1) + p.r(pw::CMTHR) + p.r(pw::CM0IMM) +
+                                 p.r(pw::CMW + k1) + p.r(pw::CMQH + k1) + p.r(pw::CMEH + k1));
+
+  // Drag: slipstream skin friction and the change of the wing's induced drag.
+  p.set(pw::CLPT, n * (tc * p.r(pw::SINAT) + p.r(pw::CNP1) * p.r(pw::COSAT)));
+  if (cl != 0.0f) {
+    const float clw = cl + p.r(pw::CLQW + k1);
+    p.set(pw::CLWS, clw);
+    const float q = clw / cl;
+    const float t = w.s * p.r(pw::CLPT) / (R * cl);
+    p.set(pw::KDIP, q * q * (1.0f + 9.8696f * g.r(surf::ARTHEO) * p.r(pw::DITERM) /
+                                        (180.0f * clw)) +
+                        t * t * p.r(pw::KDI_A));
+  } else {
+    p.set(pw::KDIP, 0.0f);
+  }
+  const float cdl = s.whaero.sub(whaero::D).r(whaero::CDL + k1);
+  p.set(pw::CDLP, cdl * p.r(pw::KDIP));
+  s.ipower.set(iom::CD + k1, p.r(pw::CDSF) + p.r(pw::CDLP) - cdl);
+}
+
+}  // namespace
+
+float upwash_gradient(float ar, float r, std::string_view routine) {
+  return TLINEX(fig_4_4_1_73, ar, r, Caller(routine));
+}
+
+void PRPWEF() {
+  State& s = st();
+  const Condition c = condition_inputs();
+  const Slipstream sl = set_up_condition(c);
+  const int na = case_angle_count();
   const Reals al(s.flgtcd, flgtcd::ALSCHD, static_cast<std::size_t>(na));
   const Reals clh(s.wbhcal, wbhcal::CLTB, static_cast<std::size_t>(na));
-  for (int i = 0; i < na; ++i) {
-    const std::size_t k1 = static_cast<std::size_t>(i);
-    const float alpha = al[k1];
-    const float at = alpha + in.r(power::AIETLP);
-    p.set(pw::ALT, at);
-    p.set(pw::COSAT, cosd(at));
-    p.set(pw::SINAT, sind(at));
-    const float ap = (alpha + aliw - alph0) * p.r(pw::UPWASH) + at;
-    p.set(pw::ALP, ap);
-    p.set(pw::CNP1, PI * R * R * p.r(pw::CNP) * ap / RAD / sref);
-    p.set(pw::DITERM, p.r(pw::KDI_B) * f * ap);
-    p.set(pw::CLNP + k1, p.r(pw::KNL) * ap * p.r(pw::COSAT));
-
-    // Slipstream at the wing. A centreline more than R above the wing is held
-    // at R above it, where the slipstream just touches the wing.
-    p.set(pw::FALP, f * ap);
-    const float als = ap - p.r(pw::FALP);
-    p.set(pw::ALP, als);
-    p.set(pw::SINALP, sind(als));
-    p.set(pw::ZSLIP, p.r(pw::DPW) * tand(als) + phvloc);
-    if (p.r(pw::ZSLIP) - zw > R) p.set(pw::ZSLIP, zw + R);
-    const float dz = p.r(pw::ZSLIP) - zw;
-    p.set(pw::YSLIP, std::sqrt(std::fmax(R * R - dz * dz, 0.0f)));
-    if (!upwash) p.set(pw::ZSLIP, phvloc);
-
-    const float cl = s.iwing.r(iom::CL + k1);
-    // The slipstream lift factors of the immersed wing, unless a single
-    // slipstream stays inside the body; the wing slipstream lift needs the
-    // upwash and an immersed area as well.
-    const bool on_wing = immersion(w, p.r(pw::YSLIP), cp, true);
-    if (on_wing) {
-      p.set(pw::F27A, TLINEX(fig_4_6_1_27_a, p.r(pw::ARIMM), g.r(surf::ARTHEO)));
-      p.set(pw::F27B, TBFUNX(td, fig_4_6_1_27_b).y);
-      p.set(pw::F27C, TLINEX(fig_4_6_1_27_c, p.r(pw::F27B), p.r(pw::F27A)));
-      p.set(pw::F27D, TLINEX(fig_4_6_1_27_d, td, p.r(pw::F27C)));
-    }
-    if (!on_wing || !upwash || p.r(pw::SIMM) == 0.0f) {
-      p.set(pw::CLQW + k1, 0.0f);
-      p.set(pw::CLAW + k1, 0.0f);
-    } else {
-      const float k27 = p.r(pw::F27D);
-      p.set(pw::CLQW + k1, k27 * 8.0f * td * p.r(pw::SIMM) / (PI * sref) * cl);
-      p.set(pw::DALW, -p.r(pw::FALP) / (p.r(pw::UPWASH) + 1.0f));
-      p.set(pw::CLAW + k1, cla1 * p.r(pw::DALW) * p.r(pw::SIMM) * k27 / sref *
-                               (8.0f * td / PI + 1.0f));
-    }
-
-    p.set(pw::CLTHR + k1, p.r(pw::TCTOT) * p.r(pw::SINAT));
-    p.set(pw::CLQH + k1, 0.0f);
-    p.set(pw::CLEH + k1, 0.0f);
-    p.set(pw::CMEH + k1, 0.0f);
-
-    if (tail) {
-      const float ch = p.r(pw::COSIH);
-      p.set(pw::XPH, h.r(surf::XMACQC) * ch + xh - phaloc);
-      p.set(pw::ZTH, tand(in.r(power::AIETLP)) * p.r(pw::XPH) + zh - phvloc);
-      p.set(pw::ZTHR, p.r(pw::ZTH) / R);
-      const float eps = s.idwash.r(idwash::EPSLON + k1);
-      float deps;
-      if (n > 1.0f) {
-        p.set(pw::FEPS, TLINEX(fig_4_6_3_15_a, eps, td));
-        const float gg = std::fmax(TBFUNX(p.r(pw::FEPS), fig_4_6_3_15_b).y, 0.0f);
-        deps = TLINEX(fig_4_6_3_15_c, p.r(pw::ZTHR), gg);
-      } else {
-        p.set(pw::FEPS, TLINEX(fig_4_6_3_14_a, eps, td));
-        deps = TLINEX(fig_4_6_3_14_b, p.r(pw::ZTHR), p.r(pw::FEPS));
-      }
-      const ValueSlope clt = TBFUNX(alpha, al, clh, 1, 1, "CLTB", "PRPWEF");
-      p.set(pw::EPSP, eps + deps);
-      p.set(pw::ZSH, tand(als - p.r(pw::EPSP)) * dwh + p.r(pw::ZSLIP) - zh);
-      p.set(pw::ZSHR, p.r(pw::ZSH) / R);
-      p.set(pw::DQH, TLINEX(fig_4_6_3_16_b, std::fabs(p.r(pw::ZSHR)), p.r(pw::F16A)));
-      p.set(pw::CLQH + k1, clt.y * p.r(pw::DQH));
-      p.set(pw::CLEH + k1,
-            -clt.dydx * deps * (s.idwash.r(idwash::QOQINF + k1) + p.r(pw::DQH)));
-      p.set(pw::ARMH, h.r(surf::XMACQC) * ch + xh - xcg);
-      p.set(pw::CMEH + k1, -p.r(pw::CLEH + k1) * p.r(pw::ARMH) / cbarr);
-    }
-
-    s.ipower.set(iom::CL + k1, p.r(pw::CLTHR + k1) + p.r(pw::CLNP + k1) + p.r(pw::CLQW + k1) +
-                                   p.r(pw::CLAW + k1) + p.r(pw::CLQH + k1) + p.r(pw::CLEH + k1));
-
-    p.set(pw::CMNP + k1, p.r(pw::CLNP + k1) * (xcg - phaloc) / (cbarr * p.r(pw::COSAT)));
-    p.set(pw::ARMW, p.r(pw::XMACE) * cosd(aliw) + xw - xcg);
-    p.set(pw::CMW + k1, -(p.r(pw::CLQW + k1) + p.r(pw::CLAW + k1)) * p.r(pw::ARMW) / cbarr);
-    p.set(pw::CMQH + k1, tail ? -p.r(pw::CLQH + k1) * p.r(pw::ARMH) / cbarr : 0.0f);
-    s.ipower.set(iom::CM + k1, p.r(pw::CMNP + k1) + p.r(pw::CMTHR) + p.r(pw::CM0IMM) +
-                                   p.r(pw::CMW + k1) + p.r(pw::CMQH + k1) + p.r(pw::CMEH + k1));
-
-    // Drag: slipstream skin friction and the change of the wing's induced drag.
-    p.set(pw::CLPT, n * (tc * p.r(pw::SINAT) + p.r(pw::CNP1) * p.r(pw::COSAT)));
-    if (cl != 0.0f) {
-      const float clw = cl + p.r(pw::CLQW + k1);
-      p.set(pw::CLWS, clw);
-      const float q = clw / cl;
-      const float t = w.s * p.r(pw::CLPT) / (R * cl);
-      p.set(pw::KDIP, q * q * (1.0f + 9.8696f * g.r(surf::ARTHEO) * p.r(pw::DITERM) /
-                                          (180.0f * clw)) +
-                          t * t * p.r(pw::KDI_A));
-    } else {
-      p.set(pw::KDIP, 0.0f);
-    }
-    const float cdl = s.whaero.sub(whaero::D).r(whaero::CDL + k1);
-    p.set(pw::CDLP, cdl * p.r(pw::KDIP));
-    s.ipower.set(iom::CD + k1, p.r(pw::CDSF) + p.r(pw::CDLP) - cdl);
-  }
+  for (int i = 0; i < na; ++i) angle_increments(c, sl, static_cast<std::size_t>(i), al, clh);
 }
 
 void power_resolve(std::string_view routine) {
