@@ -100,6 +100,28 @@ inline constexpr Wd<lay::Bdata> ZHT{761};    // copy of ZH
 inline constexpr Wd<lay::Bdata> XLEHB{88};  // theoretical- to exposed-root LE of the horizontal tail, body axis
 inline constexpr Area<lay::Bdata, lay::Dyn, 300> DYNH{};  // 300-512 dynamic-pass work array of the tail
 
+// Free-air save area of ground effect (275-594, over the tail's dynamic-pass
+// array, which has finished for the condition by then): the arrays of IBW,
+// IBWH, IBWV and IBWHV each height and deflection starts from.
+namespace grsave {
+inline constexpr Arr<lay::Bdata, 20> BW_CD{275};
+inline constexpr Arr<lay::Bdata, 20> BW_CL{295};
+inline constexpr Arr<lay::Bdata, 20> BW_CM{315};
+inline constexpr Arr<lay::Bdata, 20> BW_CLA{335};
+inline constexpr Arr<lay::Bdata, 20> BW_CMA{355};
+inline constexpr Arr<lay::Bdata, 20> BWH_CD{375};
+inline constexpr Arr<lay::Bdata, 20> BWH_CL{395};
+inline constexpr Arr<lay::Bdata, 20> BWH_CM{415};
+inline constexpr Arr<lay::Bdata, 20> BWH_CLA{435};
+inline constexpr Arr<lay::Bdata, 20> BWH_CMA{455};
+inline constexpr Arr<lay::Bdata, 20> BWV_CD{475};
+inline constexpr Arr<lay::Bdata, 20> BWHV_CD{495};
+inline constexpr Arr<lay::Bdata, 20> BWHV_CL{515};
+inline constexpr Arr<lay::Bdata, 20> BWHV_CM{535};
+inline constexpr Arr<lay::Bdata, 20> BWHV_CLA{555};
+inline constexpr Arr<lay::Bdata, 20> BWHV_CMA{575};
+}  // namespace grsave
+
 // Flow properties of the hypersonic-control pass, per angle index (the record
 // st().bdata_hyp).
 namespace hyp {

@@ -20,6 +20,7 @@ inline constexpr Wd<lay::ErrorRec> DMPALL{3};  // DUMP ALL
 inline constexpr Wd<lay::ErrorRec> KSAVE{19};  // SAVE card in the previous case
 inline constexpr Wd<lay::ErrorRec> DMPCAS{20}; // DUMP CASE
 inline constexpr Wd<lay::ErrorRec> DMPDYH{18}; // DUMP DYNH
+inline constexpr Wd<lay::ErrorRec> DMPGR{22};  // DUMP GR (the ground-effect work)
 inline constexpr Wd<lay::ErrorRec> DMPDYN{46}; // DUMP DYN
 // DUMP BODY, WING, HT, VT, VF, BW, BH, BV, BWH, BWV, BWHV, POWR, DWSH (68-80).
 inline constexpr Arr<lay::ErrorRec, 13> DMPBLK{68};

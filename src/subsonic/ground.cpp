@@ -99,19 +99,29 @@ constexpr Chart2 fig_4_7_1_18A{"4.7.1-18A", "GRDEFF",
 
 namespace gr = supwh::gr;
 
-// Save area of the free-air arrays in BDATA, twenty words an array.
+// The free-air arrays and their save area in BDATA.
 struct Saved {
   Block State::*block;
-  std::size_t array;  // first word of the array in the block
-  std::size_t save;   // first word of the save area
+  Arr<lay::Iom, 20> array;
+  Arr<lay::Bdata, 20> save;
 };
 constexpr Saved kSaved[] = {
-    {&State::ibw, iom::CD, 275},    {&State::ibw, iom::CL, 295},    {&State::ibw, iom::CM, 315},
-    {&State::ibw, iom::CLA, 335},   {&State::ibw, iom::CMA, 355},   {&State::ibwh, iom::CD, 375},
-    {&State::ibwh, iom::CL, 395},   {&State::ibwh, iom::CM, 415},   {&State::ibwh, iom::CLA, 435},
-    {&State::ibwh, iom::CMA, 455},  {&State::ibwv, iom::CD, 475},   {&State::ibwhv, iom::CD, 495},
-    {&State::ibwhv, iom::CL, 515},  {&State::ibwhv, iom::CM, 535},  {&State::ibwhv, iom::CLA, 555},
-    {&State::ibwhv, iom::CMA, 575},
+    {&State::ibw, iom::CD, bdata::grsave::BW_CD},
+    {&State::ibw, iom::CL, bdata::grsave::BW_CL},
+    {&State::ibw, iom::CM, bdata::grsave::BW_CM},
+    {&State::ibw, iom::CLA, bdata::grsave::BW_CLA},
+    {&State::ibw, iom::CMA, bdata::grsave::BW_CMA},
+    {&State::ibwh, iom::CD, bdata::grsave::BWH_CD},
+    {&State::ibwh, iom::CL, bdata::grsave::BWH_CL},
+    {&State::ibwh, iom::CM, bdata::grsave::BWH_CM},
+    {&State::ibwh, iom::CLA, bdata::grsave::BWH_CLA},
+    {&State::ibwh, iom::CMA, bdata::grsave::BWH_CMA},
+    {&State::ibwv, iom::CD, bdata::grsave::BWV_CD},
+    {&State::ibwhv, iom::CD, bdata::grsave::BWHV_CD},
+    {&State::ibwhv, iom::CL, bdata::grsave::BWHV_CL},
+    {&State::ibwhv, iom::CM, bdata::grsave::BWHV_CM},
+    {&State::ibwhv, iom::CLA, bdata::grsave::BWHV_CLA},
+    {&State::ibwhv, iom::CMA, bdata::grsave::BWHV_CMA},
 };
 
 bool given(float v) { return v != UNUSED; }
@@ -120,7 +130,7 @@ bool given(float v) { return v != UNUSED; }
 bool holds(const Block& b) { return !is_marker(b.r(iom::CL)); }
 
 // Adds v to a value of the block; markers stay markers.
-void add_to(Block& b, std::size_t w, float v) {
+void add_to(Block& b, Wd<lay::Iom> w, float v) {
   if (!is_marker(b.r(w))) b.set(w, b.r(w) + v);
 }
 
@@ -135,26 +145,25 @@ float rise(float y, float s, float d, float dhi, float dho) {
   return s - d >= y ? y * ti : (s - d) * ti + (y + d - s) * to;
 }
 
-}  // namespace
+// The wing quantities every step of ground effect reads.
+struct Planform {
+  float sp, so, cr;  // semi-span, outboard-panel span, root chord
+  float tiw;         // tangent of the wing incidence
+  float ar;          // theoretical aspect ratio
+  bool straight;     // straight-tapered wing
+  bool tail;         // horizontal tail present
+  std::size_t nn;    // angles of attack
+};
 
-void GRDEFF(float h, int j) {
+// The blocks besides IBW that hold free-air results and so get ground effect.
+struct Holders {
+  bool bwh, bwv, bwhv;
+};
+
+// Every height and deflection starts from the free-air values, saved at the
+// first height of the first deflection.
+void restore_free_air(bool first) {
   State& s = st();
-  Supwh& g = s.supwh;
-  const Wingi& wi = s.wingi;
-  const Surfdata& wd = s.wingd;
-  const Syntss& sy = s.syntss;
-  const float sp = wi.r(surfi::SSPN), so = wi.r(surfi::SSPNOP), cr = wi.r(surfi::CHRDR);
-  const float tiw = tand(sy.r(syntss::ALIW));
-  const float ar = wd.r(surf::ARTHEO);
-  const bool straight = wi[surfi::TYPE].is_text("STRA");
-  const bool tail = s.flolog.ival(flolog::LHT) == 1;
-  const bool panel = s.flolog.ival(flolog::LVTPLN) == 1 || s.flolog.ival(flolog::LVFPLN) == 1 ||
-                     s.flolog.ival(flolog::LTVTPN) == 1;
-  const int n = angle_count();
-  const std::size_t nn = static_cast<std::size_t>(n);
-
-  // Every height and deflection starts from the free-air values.
-  const bool first = s.overly.ival(overly::IPASS) == 1 && j == 1;
   for (const Saved& a : kSaved) {
     Block& b = s.*a.block;
     for (std::size_t i = 0; i < 20; ++i) {
@@ -163,15 +172,25 @@ void GRDEFF(float h, int j) {
     }
   }
   float* slopes = s.subsonic.ground_ibwv_slopes;
-  for (std::size_t i = 0; i < 40; ++i) {
-    const std::size_t w = (i < 20 ? iom::CLA : iom::CMA - 20) + i;
-    if (first) slopes[i] = s.ibwv.r(w);
-    s.ibwv.set(w, slopes[i]);
+  for (std::size_t i = 0; i < 20; ++i) {
+    if (first) slopes[i] = s.ibwv.r(iom::CLA + i);
+    s.ibwv.set(iom::CLA + i, slopes[i]);
   }
-  g.set(supwh::HGRND, h);
+  for (std::size_t i = 0; i < 20; ++i) {
+    if (first) slopes[20 + i] = s.ibwv.r(iom::CMA + i);
+    s.ibwv.set(iom::CMA + i, slopes[20 + i]);
+  }
+}
 
-  // Heights of the wing and the tail above the ground.
-  if (straight)
+// Heights of the wing and the tail above the ground h.
+void heights(const Planform& q, float h) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  const Wingi& wi = s.wingi;
+  const Surfdata& wd = s.wingd;
+  const Syntss& sy = s.syntss;
+  const float sp = q.sp, so = q.so, cr = q.cr, tiw = q.tiw;
+  if (q.straight)
     g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.angle(surf::SWC4).tan());
   else if (0.25f * sp >= so)
     g.set(gr::XOFF, 0.5f * cr - 0.75f * sp * wd.angle(surf::SWC4I).tan());
@@ -189,61 +208,54 @@ void GRDEFF(float h, int j) {
   g.set(gr::H14C, g.r(gr::H14) / cr);
   g.set(gr::HROOTW, h + zw - tiw * wd.r(surf::XMACQC));
   g.set(gr::HMACW, g.r(gr::HROOTW) + rise(wd.r(surf::YMACTH), sp, dd, dhi, dho));
-  if (tail) {
+  if (q.tail) {
     const Hti& hi = s.hti;
     g.set(gr::HROOTH, h + sy.r(syntss::ZH) - tand(sy.r(syntss::ALIH)) * s.htdata.r(surf::XMACQC));
     g.set(gr::HMACH, g.r(gr::HROOTH) + rise(s.htdata.r(surf::YMACTH), hi.r(surfi::SSPN),
                                             hi.r(surfi::SSPNDD), hi.r(surfi::DHDADI),
                                             hi.r(surfi::DHDADO)));
   }
-  const float hs = g.r(gr::HEFFS);
+}
 
-  // Only blocks that hold free-air results get ground effect.
-  Block& bw = s.ibw;
-  bool* free_air = s.subsonic.ground_free_air;
-  if (first) {
-    free_air[0] = holds(bw);
-    free_air[1] = tail && holds(s.ibwh);
-    free_air[2] = panel && holds(s.ibwv);
-    free_air[3] = panel && tail && holds(s.ibwhv);
+// A wing below the ground has no ground effect (its height relations are
+// undefined there): the longitudinal results of this height are NA.
+void below_ground(float h, std::size_t nn, const Holders& o) {
+  State& s = st();
+  put(kListing, "(1H0,A,F8.2,A)",
+      {fmt::A("*** WARNING *** AT GROUND HEIGHT"), fmt::R(h),
+       fmt::A(" THE WING IS BELOW THE GROUND, GROUND EFFECTS ARE NOT COMPUTED")});
+  for (Block* b : {&s.ibw, o.bwh ? &s.ibwh : nullptr, o.bwv ? &s.ibwv : nullptr,
+                   o.bwhv ? &s.ibwhv : nullptr}) {
+    if (!b || nn == 0) continue;
+    for (const Arr<lay::Iom, 20> a :
+         {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
+      b->fill(a.first(), a + (nn - 1), NOTAPL);
   }
-  if (!free_air[0]) return;
-  const bool bwh = free_air[1], bwv = free_air[2], bwhv = free_air[3];
+}
 
-  // A wing below the ground has no ground effect (its height relations are
-  // undefined there): the longitudinal results of this height are NA.
-  if (hs < 0.0f) {
-    put(kListing, "(1H0,A,F8.2,A)",
-        {fmt::A("*** WARNING *** AT GROUND HEIGHT"), fmt::R(h),
-         fmt::A(" THE WING IS BELOW THE GROUND, GROUND EFFECTS ARE NOT COMPUTED")});
-    for (Block* b : {&bw, bwh ? &s.ibwh : nullptr, bwv ? &s.ibwv : nullptr,
-                     bwhv ? &s.ibwhv : nullptr})
-      for (std::size_t a = iom::CD; b && nn > 0 && a <= iom::CMA; a += 20)
-        b->fill(a, a + nn - 1, NOTAPL);
-    return;
-  }
-  g.set(gr::F11, std::sqrt(1.0f + hs * hs) - hs);
-  g.set(gr::F12, std::exp(-2.48f * std::pow(hs, 0.768f)));
-  const float hm = g.r(gr::HEFF) / wd.r(surf::MACTHE);
-  g.set(gr::HMAC, hm);
-  g.set(gr::F14, (RAD / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
-
-  const float cla1 = bw.r(iom::CLA);
-  // A zero (or undetermined) lift slope gives no shift of angle.
-  const bool slope = !is_marker(cla1) && cla1 != 0.0f;
-
-  // Change of angle of attack and the ground angles.
+// Change of angle of attack and the ground angles of flap deflection j; cla1
+// the wing-body lift slope at the first angle, slope whether it gives a shift.
+void angle_change(const Planform& q, int j, float cla1, bool slope) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  const Wingi& wi = s.wingi;
+  const Surfdata& wd = s.wingd;
+  const Block& bw = s.ibw;
+  const float sp = q.sp, so = q.so, cr = q.cr, ar = q.ar;
+  const std::size_t nn = q.nn;
+  const float hs = g.r(gr::HEFFS), hm = g.r(gr::HMAC);
   const float f11 = g.r(gr::F11);
   for (std::size_t i = 0; i < nn; ++i) g.set(gr::ALG + i, s.flgtcd.r(flgtcd::ALSCHD + i));
   if (ar >= 3.0f) {
     g.set(gr::F714, TLINEX(fig_4_7_1_14, g.r(gr::XOFFS), hs));
-    const float c = straight ? wd.angle(surf::SWC4).cos()
-                             : (wd.angle(surf::SWC4O).cos() * so + wd.angle(surf::SWC4I).cos() * (sp - so)) / sp;
+    const float c = q.straight ? wd.angle(surf::SWC4).cos()
+                               : (wd.angle(surf::SWC4O).cos() * so +
+                                  wd.angle(surf::SWC4I).cos() * (sp - so)) / sp;
     float kf = 0.0f;
     const int ftype = round_count(s.flapin.r(flapin::FTYPE));
     if (ftype == 3 || ftype == 4) kf = INTERX(fig_4_7_1_17_slotted, g.r(gr::HMACW) / cr);
     if (ftype == 5) kf = INTERX(fig_4_7_1_17_split, g.r(gr::HMACW) / cr);
-    const bool flap = s.flolog.ival(flolog::LSYMFL) == 1 && !tail;
+    const bool flap = s.flolog.ival(flolog::LSYMFL) == 1 && !q.tail;
     const float delta = s.flapin.r(flapin::DELTA + static_cast<std::size_t>(j) - 1);
     for (std::size_t i = 0; i < nn; ++i) {
       float clb = bw.r(iom::CL + i);
@@ -273,27 +285,36 @@ void GRDEFF(float h, int j) {
       g.set(gr::ALG + i, s.flgtcd.r(flgtcd::ALSCHD + i) + da);
     }
   }
+}
 
-  // Downwash at the tail: the image of the trailing vortices takes off the
-  // fraction (b^2 + 4 (ht - hw)^2) / (b^2 + 4 (ht + hw)^2) of the free-air
-  // downwash, none far from the ground and all of it at contact. The tail's
-  // free-air lift is then read at the angle that decrement stands for.
-  if (bwh) {
-    const float taper = wd.r(surf::TAPTHE);
-    g.set(gr::F718, TLINEX(fig_4_7_1_18A, ar, taper > 0.0f ? 1.0f / taper : 5.0f));
-    const float b = 2.0f * g.r(gr::F718) * sp;
-    g.set(gr::BVORT, b);
-    const float hw = g.r(gr::HMACW), ht = g.r(gr::HMACH);
-    const float ratio =
-        (b * b + 4.0f * (ht - hw) * (ht - hw)) / (b * b + 4.0f * (ht + hw) * (ht + hw));
-    for (std::size_t i = 0; i < nn; ++i) {
-      g.set(gr::DEPS + i, s.idwash.r(idwash::EPSLON + i) * ratio);
-      g.set(gr::CLHF + i, s.ibwh.r(iom::CL + i) - bw.r(iom::CL + i));
-      g.set(gr::ALH + i, s.flgtcd.r(flgtcd::ALSCHD + i) - g.r(gr::DEPS + i));
-    }
+// Downwash at the tail: the image of the trailing vortices takes off the
+// fraction (b^2 + 4 (ht - hw)^2) / (b^2 + 4 (ht + hw)^2) of the free-air
+// downwash, none far from the ground and all of it at contact. The tail's
+// free-air lift is then read at the angle that decrement stands for.
+void tail_downwash(const Planform& q) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  const Surfdata& wd = s.wingd;
+  const Block& bw = s.ibw;
+  const float taper = wd.r(surf::TAPTHE);
+  g.set(gr::F718, TLINEX(fig_4_7_1_18A, q.ar, taper > 0.0f ? 1.0f / taper : 5.0f));
+  const float b = 2.0f * g.r(gr::F718) * q.sp;
+  g.set(gr::BVORT, b);
+  const float hw = g.r(gr::HMACW), ht = g.r(gr::HMACH);
+  const float ratio =
+      (b * b + 4.0f * (ht - hw) * (ht - hw)) / (b * b + 4.0f * (ht + hw) * (ht + hw));
+  for (std::size_t i = 0; i < q.nn; ++i) {
+    g.set(gr::DEPS + i, s.idwash.r(idwash::EPSLON + i) * ratio);
+    g.set(gr::CLHF + i, s.ibwh.r(iom::CL + i) - bw.r(iom::CL + i));
+    g.set(gr::ALH + i, s.flgtcd.r(flgtcd::ALSCHD + i) - g.r(gr::DEPS + i));
   }
+}
 
-  // Lift.
+// Lift: the free-air lift curves read at the ground angles.
+void lift(std::size_t nn, const Holders& o) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  Block& bw = s.ibw;
   const Reals al(s.flgtcd, flgtcd::ALSCHD, nn);
   const Reals alg(g, gr::ALG, nn), clw(bw, iom::CL, nn);
   const Reals alh(g, gr::ALH, nn), clh(g, gr::CLHF, nn);
@@ -301,24 +322,33 @@ void GRDEFF(float h, int j) {
   for (std::size_t i = 0; i < nn; ++i) {
     clg[i] = TBFUNX(al[i], alg, clw, 1, 2, "CLWBG", "GRDEFF").y;
     g.set(gr::DCLWB + i, clg[i] - bw.r(iom::CL + i));
-    if (bwv) s.ibwv.set(iom::CL + i, clg[i]);
-    if (bwh) {
+    if (o.bwv) s.ibwv.set(iom::CL + i, clg[i]);
+    if (o.bwh) {
       g.set(gr::CLHG + i, TBFUNX(al[i], alh, clh, 1, 2, "CLHTG", "GRDEFF").y);
       s.ibwh.set(iom::CL + i, clg[i] + g.r(gr::CLHG + i));
-      if (bwhv) s.ibwhv.set(iom::CL + i, s.ibwh.r(iom::CL + i));
+      if (o.bwhv) s.ibwhv.set(iom::CL + i, s.ibwh.r(iom::CL + i));
     }
   }
   for (std::size_t i = 0; i < nn; ++i) bw.set(iom::CL + i, clg[i]);
+}
 
-  // Pitching moment and drag. The wing-body moment increment belongs to every
-  // configuration that carries the wing-body lift increment.
+// Pitching moment and drag. The wing-body moment increment belongs to every
+// configuration that carries the wing-body lift increment.
+void moment_and_drag(const Planform& q, const Holders& o, float cla1, bool slope) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  const Surfdata& wd = s.wingd;
+  const Syntss& sy = s.syntss;
+  Block& bw = s.ibw;
+  const bool bwh = o.bwh, bwv = o.bwv, bwhv = o.bwhv;
+  const float f11 = g.r(gr::F11);
   const float cma1 = bw.r(iom::CMA);
   g.set(gr::CMCL, slope && !is_marker(cma1) ? cma1 / cla1 : 0.0f);
   if (bwh) {
     g.set(gr::ARMH, sy.r(syntss::XH) + s.htdata.r(surf::XMACQC) - sy.r(syntss::XCG));
     g.set(gr::ARMHC, g.r(gr::ARMH) / wd.r(surf::MACTHE));
   }
-  for (std::size_t i = 0; i < nn; ++i) {
+  for (std::size_t i = 0; i < q.nn; ++i) {
     g.set(gr::DCMWB + i, g.r(gr::DCLWB + i) * g.r(gr::CMCL));
     add_to(bw, iom::CM + i, g.r(gr::DCMWB + i));
     if (bwv) s.ibwv[iom::CM + i] = bw[iom::CM + i];
@@ -329,7 +359,7 @@ void GRDEFF(float h, int j) {
       if (bwhv) s.ibwhv[iom::CM + i] = s.ibwh[iom::CM + i];
     }
     const float cl = s.iwing.r(iom::CL + i), cd = s.iwing.r(iom::CD + i);
-    const float pp = cl * cl * g.r(gr::F12) / (PI * ar);
+    const float pp = cl * cl * g.r(gr::F12) / (PI * q.ar);
     g.set(gr::DCD + i, -pp - (cd - pp) * f11 * g.r(gr::F14) * cl / RAD);
     add_to(bw, iom::CD + i, g.r(gr::DCD + i));
     if (bwv) add_to(s.ibwv, iom::CD + i, g.r(gr::DCD + i));
@@ -338,12 +368,71 @@ void GRDEFF(float h, int j) {
       if (bwhv) add_to(s.ibwhv, iom::CD + i, g.r(gr::DCD + i));
     }
   }
+}
+
+}  // namespace
+
+void GRDEFF(float h, int j) {
+  State& s = st();
+  Supwh& g = s.supwh;
+  const Wingi& wi = s.wingi;
+  const Surfdata& wd = s.wingd;
+  const Syntss& sy = s.syntss;
+  const int n = angle_count();
+  Planform q{};
+  q.sp = wi.r(surfi::SSPN);
+  q.so = wi.r(surfi::SSPNOP);
+  q.cr = wi.r(surfi::CHRDR);
+  q.tiw = tand(sy.r(syntss::ALIW));
+  q.ar = wd.r(surf::ARTHEO);
+  q.straight = wi[surfi::TYPE].is_text("STRA");
+  q.tail = s.flolog.ival(flolog::LHT) == 1;
+  q.nn = static_cast<std::size_t>(n);
+  const bool panel = s.flolog.ival(flolog::LVTPLN) == 1 || s.flolog.ival(flolog::LVFPLN) == 1 ||
+                     s.flolog.ival(flolog::LTVTPN) == 1;
+
+  const bool first = s.overly.ival(overly::IPASS) == 1 && j == 1;
+  restore_free_air(first);
+  g.set(supwh::HGRND, h);
+  heights(q, h);
+  const float hs = g.r(gr::HEFFS);
+
+  // Only blocks that hold free-air results get ground effect.
+  Block& bw = s.ibw;
+  bool* free_air = s.subsonic.ground_free_air;
+  if (first) {
+    free_air[0] = holds(bw);
+    free_air[1] = q.tail && holds(s.ibwh);
+    free_air[2] = panel && holds(s.ibwv);
+    free_air[3] = panel && q.tail && holds(s.ibwhv);
+  }
+  if (!free_air[0]) return;
+  const Holders o{free_air[1], free_air[2], free_air[3]};
+  if (hs < 0.0f) {
+    below_ground(h, q.nn, o);
+    return;
+  }
+
+  // Height factors.
+  g.set(gr::F11, std::sqrt(1.0f + hs * hs) - hs);
+  g.set(gr::F12, std::exp(-2.48f * std::pow(hs, 0.768f)));
+  const float hm = g.r(gr::HEFF) / wd.r(surf::MACTHE);
+  g.set(gr::HMAC, hm);
+  g.set(gr::F14, (RAD / (8.0f * PI)) * hm / (hm * hm + 1.0f / 64.0f));
+
+  const float cla1 = bw.r(iom::CLA);
+  // A zero (or undetermined) lift slope gives no shift of angle.
+  const bool slope = !is_marker(cla1) && cla1 != 0.0f;
+  angle_change(q, j, cla1, slope);
+  if (o.bwh) tail_downwash(q);
+  lift(q.nn, o);
+  moment_and_drag(q, o, cla1, slope);
 
   // Normal and axial force and the slopes of every block that holds results.
   resolve_forces(bw, n, "GRDEFF", true);
-  if (bwv) resolve_forces(s.ibwv, n, "GRDEFF", true);
-  if (bwh) resolve_forces(s.ibwh, n, "GRDEFF", true);
-  if (bwhv) resolve_forces(s.ibwhv, n, "GRDEFF", true);
+  if (o.bwv) resolve_forces(s.ibwv, n, "GRDEFF", true);
+  if (o.bwh) resolve_forces(s.ibwh, n, "GRDEFF", true);
+  if (o.bwhv) resolve_forces(s.ibwhv, n, "GRDEFF", true);
 }
 
 void M11O13() {
@@ -354,8 +443,7 @@ void M11O13() {
   const float h = (k >= 1 && k <= 10) ? s.flgtcd.r(flgtcd::GRDHT + static_cast<std::size_t>(k) - 1)
                                       : UNUSED;
   GRDEFF(h, s.overly.ival(overly::IFAIR));
-  constexpr std::size_t kDumpGr = 22;  // ERROR: the DUMP card named "GR"
-  if (s.error.ival(kDumpGr) != 0 || s.error.ival(error::DMPCAS) != 0)
+  if (s.error.ival(error::DMPGR) != 0 || s.error.ival(error::DMPCAS) != 0)
     DMPARY(s.supwh.span(), 303, "GR", 2);
 }
 
