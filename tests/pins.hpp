@@ -122,7 +122,7 @@ inline void small_case(bool tail) {
   in.set(surfi::ARCL, 3.0f);
   // The namelist reader's sweep degrees, the geometry step, the zero-Mach
   // pass, the per-case reset, then the condition as the dispatcher sets it.
-  for (Surfdata* g : {&s.wingd, &s.htdata}) g->set(surf::SAVSIR, 0.0f);
+  for (Surfdata* g : {&s.wingd, &s.htdata}) g->angle(surf::SAVSIR).set_deg(0.0f);
   M02O02();
 }
 

@@ -162,8 +162,8 @@ void run() {
   M17O21();
 }
 
-WordSpan wset() { return st().sbeta.sub(sbeta::WSET, sbeta::SETLEN); }
-WordSpan hset() { return st().sbeta.sub(sbeta::HSET, sbeta::SETLEN); }
+View<lay::SbetaSet> wset() { return st().sbeta.sub(sbeta::WSET); }
+View<lay::SbetaSet> hset() { return st().sbeta.sub(sbeta::HSET); }
 float alpha_rad(std::size_t k) { return st().flgtcd.r(flgtcd::ALSCHD + k) / static_cast<float>(kRad); }
 
 // Mean-chord place of a one-panel trapezoid behind and outboard of its apex.
@@ -272,7 +272,7 @@ GTEST_TEST(LateralSurface, NoMomentWorkLeavesTheLeverOut) {
 GTEST_TEST(LateralSurface, ChartsReadAtGivenPoints) {
   struct Case {
     float a, l2, taper, mcos;  // aspect ratio, half-chord sweep, taper, M cos(L2)
-    std::size_t word;
+    Wd<lay::SbetaSet> word;
     float want;
   };
   const Case cases[] = {
@@ -293,10 +293,10 @@ GTEST_TEST(LateralSurface, ChartsReadAtGivenPoints) {
     g.set(surf::ARTHEO, c.a);
     g.set(surf::TAPTHE, c.taper);
     g.angle(surf::SWC2I).set_deg(c.l2);
-    g.set(surf::SWC2I + 3, std::cos(c.l2 / static_cast<float>(kRad)));
+    g.angle(surf::SWC2I).set_cos(std::cos(c.l2 / static_cast<float>(kRad)));
     run();
     EXPECT_NEAR(wset().r(c.word), c.want, 1e-4f * std::fabs(c.want) + 1e-9f)
-        << c.a << " " << c.l2 << " " << c.taper << " word " << c.word;
+        << c.a << " " << c.l2 << " " << c.taper << " word " << c.word.i;
   }
 }
 
@@ -310,7 +310,7 @@ GTEST_TEST(LateralSurface, PartialSpanDihedralReadsItsChart) {
   const float beta = std::sqrt(1.0f - 0.09f), a = 4.0f;
   s.wingd.set(surf::ARTHEO, a);
   s.wingd.set(surf::TAPTHE, 0.0f);
-  s.wingd.set(surf::SWC4I + 4, beta * std::tan(-40.0f / static_cast<float>(kRad)));
+  s.wingd.angle(surf::SWC4I).set_tan(beta * std::tan(-40.0f / static_cast<float>(kRad)));
   const float k = beta * a / 2.0f;  // beta A / k = 2
   s.wingd.set(surf::CLASEC, 2.0f * static_cast<float>(M_PI) * k / static_cast<float>(kRad));
   s.wingi.set(surfi::SSPNDD, 7.5f);
@@ -356,7 +356,7 @@ GTEST_TEST(LateralSurface, SlenderWingBodyRollingMomentKeepsItsLiftTerm) {
       s.iwing.r(iom::CLB) - s.iwing.r(iom::CL) * lift +
       (st_area * (wset().r(sbeta::DCLDIH) + wset().r(sbeta::DCLZW)) / sref) * b / blref;
   EXPECT_NEAR(s.ibw.r(iom::CLB) - s.ibw.r(iom::CL) * lift, at_zero_lift, 1e-8f);
-  for (std::size_t w = sbeta::C31I; w <= sbeta::C28A; ++w) EXPECT_EQ(wset().r(w), UNUSED) << w;
+  for (auto w = sbeta::C31I; w.i <= sbeta::C28A.i; w = w + 1) EXPECT_EQ(wset().r(w), UNUSED) << w.i;
 }
 
 // Fault mended: a two-panel wing on the body keeps the wing's own weighting
@@ -818,9 +818,9 @@ GTEST_TEST(LateralGeometry, DihedralAndWordsWithoutABody) {
   EXPECT_FLOAT_EQ(wset().r(sbeta::DIHED), 5.0f);
   EXPECT_FLOAT_EQ(wset().r(sbeta::FBREAK), 1.0f);
   EXPECT_FLOAT_EQ(wset().r(sbeta::FSPAN), 1.0f);
-  for (std::size_t k : {sbeta::ZROOT, sbeta::ZC4R, sbeta::BWIDTH, sbeta::XTIP, sbeta::DMAX,
-                        sbeta::SIDEA, sbeta::BMAXW})
-    EXPECT_EQ(wset().r(k), UNUSED) << k;
+  for (const Wd<lay::SbetaSet> k : {sbeta::ZROOT, sbeta::ZC4R, sbeta::BWIDTH, sbeta::XTIP,
+                                    sbeta::DMAX, sbeta::SIDEA, sbeta::BMAXW})
+    EXPECT_EQ(wset().r(k), UNUSED) << k.i;
   EXPECT_NE(wset().r(sbeta::ARMV), UNUSED);
   EXPECT_NE(wset().r(sbeta::HGTV), UNUSED);
 

@@ -61,7 +61,7 @@ std::string fin(float ctip, float sspne, float sspn, float croot, float sweep,
 // Normal-force slope per radian of the fin with its image, from its slope
 // per degree on SREF: CLAV RAD SREF / S.
 float fin_cna(const State& s) {
-  return s.sbeta.r(sbeta::SLA + sbeta::sla::CLAV) * kRad * s.option.r(option::SREF) /
+  return s.sbeta.sub(sbeta::SLA).r(sbeta::sla::CLAV) * kRad * s.option.r(option::SREF) /
          s.vtdata.sub(vtdata::VT).r(surf::SEXP);
 }
 
@@ -97,7 +97,7 @@ GTEST_TEST(SupersonicPanelSlope, FinsAgainstLinearTheory) {
     ASSERT_TRUE(run.ok()) << c.what;
     const State& s = st();
     EXPECT_NEAR(fin_cna(s), c.cna, c.tol) << c.what;
-    EXPECT_NEAR(s.sbeta.r(sbeta::SLA + sbeta::sla::MACH), c.mach, 1e-5f) << c.what;
+    EXPECT_NEAR(s.sbeta.sub(sbeta::SLA).r(sbeta::sla::MACH), c.mach, 1e-5f) << c.what;
     // The aspect ratio held for the panel is the same after the method, and
     // an unswept edge holds its zero tangent again.
     const CView<lay::SurfA> g = s.vtdata.sub(vtdata::VT);
@@ -117,9 +117,9 @@ GTEST_TEST(SupersonicPanelSlope, VentralFinTwin) {
   Condition run({deck(2.0f, "XCG=0.0,XV=2.0,ZV=0.0,XVF=2.0,ZVF=0.0", parts)});
   ASSERT_TRUE(run.ok());
   const State& s = st();
-  EXPECT_GT(s.sbeta.r(sbeta::SLA + sbeta::sla::CLAV), 0.0f);
-  EXPECT_EQ(s.sbeta.r(sbeta::SLAH + sbeta::sla::CLAV), s.sbeta.r(sbeta::SLA + sbeta::sla::CLAV));
-  EXPECT_EQ(s.sbeta.r(sbeta::SLAH + sbeta::sla::BETA), s.sbeta.r(sbeta::SLA + sbeta::sla::BETA));
+  EXPECT_GT(s.sbeta.sub(sbeta::SLA).r(sbeta::sla::CLAV), 0.0f);
+  EXPECT_EQ(s.sbeta.sub(sbeta::SLAH).r(sbeta::sla::CLAV), s.sbeta.sub(sbeta::SLA).r(sbeta::sla::CLAV));
+  EXPECT_EQ(s.sbeta.sub(sbeta::SLAH).r(sbeta::sla::BETA), s.sbeta.sub(sbeta::SLA).r(sbeta::sla::BETA));
 }
 
 // A composite fin described with one sweep inboard and outboard is the
@@ -136,11 +136,11 @@ GTEST_TEST(SupersonicPanelSlope, DegenerateCompositeFinIsTheStraightFin) {
   const float mach = 2.0f, beta = std::sqrt(3.0f);
   Condition a({deck(mach, "XCG=0.0,XV=2.0,ZV=0.0", straight)});
   ASSERT_TRUE(a.ok());
-  const float ys = st().sbeta.r(sbeta::SLA + sbeta::sla::CLAV);
+  const float ys = st().sbeta.sub(sbeta::SLA).r(sbeta::sla::CLAV);
   Condition b({deck(mach, "XCG=0.0,XV=2.0,ZV=0.0", cranked)});
   ASSERT_TRUE(b.ok());
   const State& s = st();
-  const float yc = s.sbeta.r(sbeta::SLA + sbeta::sla::CLAV);
+  const float yc = s.sbeta.sub(sbeta::SLA).r(sbeta::sla::CLAV);
   // The composite factors at this fin: K of chart 4.1.3.2-62 (round edge
   // curve, KSHARP given means sharp) at beta cot 40 and H of chart
   // 4.1.3.2-61 at the apex triangle's L_i / (beta K).
@@ -375,7 +375,7 @@ GTEST_TEST(SupersonicSideslip, WingAloneClosedForms) {
     const double f1 = pi * a * m * m / (rad * 4.0 * e);
     const double f2 = (pi / 3.0) * (f8 + (xref / 8.0 + a * a / 16.0) * m * m / e) / rad;
     const double al = 8.0 / rad;
-    EXPECT_NEAR(s.sbeta.r(sbeta::SLA + sbeta::sla::F5116), e, 1e-5);
+    EXPECT_NEAR(s.sbeta.sub(sbeta::SLA).r(sbeta::sla::F5116), e, 1e-5);
     EXPECT_NEAR(s.iwing.r(iom::CYB), -al * al * f1, 1e-7);
     EXPECT_NEAR(s.iwing.r(iom::CNB), al * al * f2, 1e-7);
     EXPECT_EQ(s.iwing.r(iom::CYB + 1), NOTCMP);
@@ -443,7 +443,7 @@ GTEST_TEST(SupersonicSideslip, WingRollingMomentWithDihedral) {
   Condition run({wing("DHDADI=5.0,")});
   ASSERT_TRUE(run.ok());
   const State& s = st();
-  EXPECT_EQ(s.sbeta.r(sbeta::SLA + sbeta::sla::GDIH), 5.0f);
+  EXPECT_EQ(s.sbeta.sub(sbeta::SLA).r(sbeta::sla::GDIH), 5.0f);
   const float d = s.iwing.r(iom::CLB);
   EXPECT_LT(d, 0.0f);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(s.iwing.r(iom::CLB + i), flat[i] + d, 1e-8f) << i;
@@ -600,7 +600,7 @@ GTEST_TEST(SupersonicSideslip, CompositeWingAndFinWithoutTail) {
     const State& s = st();
     EXPECT_FALSE(is_marker(s.ibw.r(iom::CYB)));
     EXPECT_FALSE(is_marker(s.ibw.r(iom::CNB)));
-    const float y0 = s.sbeta.r(sbeta::SLA + sbeta::sla::Y0), y0f = s.sbeta.r(sbeta::SLAH + sbeta::sla::Y0);
+    const float y0 = s.sbeta.sub(sbeta::SLA).r(sbeta::sla::Y0), y0f = s.sbeta.sub(sbeta::SLAH).r(sbeta::sla::Y0);
     EXPECT_EQ(s.ivt.r(iom::CYB), y0);
     EXPECT_NEAR(s.ibwv.r(iom::CYB), s.ibw.r(iom::CYB) + y0 + y0f, 1e-7f);
     EXPECT_EQ(s.ibwhv.r(iom::CYB), s.ibwh.r(iom::CYB));

@@ -293,31 +293,38 @@ GTEST_TEST(Synthesis, EverySurfaceOfAWingBodyTailFinLayoutIsFilled) {
   s.syntss.set(syntss::ZV, 1.0f);
   s.syntss.set(syntss::ZVF, -1.0f);
   M02O02();
-  std::vector<std::size_t> words = {0,   1,   2,   3,   4,   5,   6,   9,   14,  15,  16,  17,
-                                    18,  20,  22,  24,  25,  26,  27,  28,  29,  30,  31,  32,
-                                    117, 118, 119, 120, 121, 122, 123, 124, 127, 129, 132, 135,
-                                    160, 161, 162, 163, 164, 173, 194};
-  for (std::size_t w = surf::SWLE; w < surf::SAVSIR; ++w) words.push_back(w);
-  for (std::size_t w = surf::SWTM; w < surf::XWTHT; ++w) words.push_back(w);
-  auto filled = [](WordSpan g, std::size_t w, const char* what) {
-    EXPECT_NE(g.r(w), UNUSED) << what << " word " << w;
-    EXPECT_TRUE(std::isfinite(g.r(w))) << what << " word " << w;
+  std::vector<Wd<lay::SurfA>> words = {surf::SEXIN, surf::SOUTB, surf::SEXP, surf::STHEO,
+                                       surf::AREXIN, surf::AROUTB, surf::AREXP, surf::CHRDRE,
+                                       surf::MACEXI, surf::MACEXP, surf::MACOUT, surf::XTIPOF,
+                                       surf::SSRATI, surf::SSPNI, surf::SSPNIE, surf::TAPITH,
+                                       surf::TAPIEX, surf::TAPEXP, surf::TAPOUT, surf::XEXTNT,
+                                       surf::XCENEX, surf::YMACEX, surf::YMACEI, surf::YMACOB,
+                                       surf::TAPTHE, surf::STHIN, surf::ARTHEO, surf::MACTHI,
+                                       surf::MACTHE, surf::C1TAPR, surf::C1COSL, surf::ARCLIM,
+                                       surf::ARCL, surf::YMACTI, surf::YMACTO, surf::YMACTH,
+                                       surf::XMACQC, surf::SSRATE, surf::ARTHIN, surf::EQSPH,
+                                       surf::EQSPAN, surf::XOVC, surf::XMACLE};
+  for (auto w = surf::SWLE.deg; w.i < surf::SAVSIR.deg.i; w = w + 1) words.push_back(w);
+  for (auto w = surf::SWTM.deg; w.i < surf::XWTHT.first().i; w = w + 1) words.push_back(w);
+  auto filled = [](const auto& g, auto w, const char* what) {
+    EXPECT_NE(g.r(w), UNUSED) << what << " word " << w.i;
+    EXPECT_TRUE(std::isfinite(g.r(w))) << what << " word " << w.i;
   };
-  const std::pair<WordSpan, const char*> all[] = {{s.wingd, "wing"},
-                                                  {s.htdata, "tail"},
-                                                  {s.vtdata.sub(vtdata::VT), "fin"},
-                                                  {s.vtdata.sub(vtdata::VF), "ventral"}};
+  const std::pair<CView<lay::SurfA>, const char*> all[] = {{s.wingd, "wing"},
+                                                           {s.htdata, "tail"},
+                                                           {s.vtdata.sub(vtdata::VT), "fin"},
+                                                           {s.vtdata.sub(vtdata::VF), "ventral"}};
   for (const auto& [g, what] : all)
-    for (std::size_t w : words) filled(g, w, what);
-  for (std::size_t w : {surf::EQCR, surf::EQAREA, surf::EQAR, surf::EQTAP, surf::XCUNSW,
-                        surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE, surf::XWHT,
-                        surf::XWTHT.first(), surf::XWTHT + 1, surf::XCGEXP})
+    for (const Wd<lay::SurfA> w : words) filled(g, w, what);
+  for (const Wd<lay::SurfA> w : {surf::EQCR, surf::EQAREA, surf::EQAR, surf::EQTAP, surf::XCUNSW,
+                                 surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE, surf::XWHT,
+                                 surf::XWTHT.first(), surf::XWTHT + 1, surf::XCGEXP})
     filled(s.wingd, w, "wing");
   filled(s.htdata, surf::XCGEXP, "tail");
-  for (std::size_t w : {bdata::XLEWB, bdata::XCGWB, bdata::ZWAX, bdata::SINIW, bdata::COSIW,
-                        bdata::TANIW, bdata::BWING})
-    filled(s.bdata.span(), w, "body");
-  for (std::size_t w : {option::SREF, option::CBARR, option::ROUGFC, option::BLREF})
-    EXPECT_NE(s.option.r(w), UNUSED) << w;
+  for (const Wd<lay::Bdata> w : {bdata::XLEWB, bdata::XCGWB, bdata::ZWAX, bdata::SINIW,
+                                 bdata::COSIW, bdata::TANIW, bdata::BWING})
+    filled(s.bdata, w, "body");
+  for (const Wd<lay::Option> w : {option::SREF, option::CBARR, option::ROUGFC, option::BLREF})
+    EXPECT_NE(s.option.r(w), UNUSED) << w.i;
   EXPECT_TRUE(s.units.records(kListing).empty());
 }

@@ -19,7 +19,8 @@ using namespace testing_combos;
 
 bool number_or_marker(float v) { return std::isfinite(v); }
 
-float w(std::size_t area, std::size_t k) { return st().whwb.r(area + k); }
+// A word of the wing-body area of WHWB.
+float wb(Wd<lay::WhwbArea> k) { return st().whwb.sub(whwb::WB).r(k); }
 
 GTEST_TEST(WingBody, LiftIsTheFactoredSurfacePlusTheBody) {
   wing_body_case({-2.0f, 0.0f, 4.0f});
@@ -27,11 +28,12 @@ GTEST_TEST(WingBody, LiftIsTheFactoredSurfacePlusTheBody) {
   const State& s = st();
   EXPECT_EQ(s.overly.ival(overly::IOVLY), 7);
   // Body width 4 on a 20 ft span: k = 0.2.
-  EXPECT_FLOAT_EQ(w(whwb::WB, 1), 1.16f);
-  EXPECT_FLOAT_EQ(w(whwb::WB, 2), 0.29f);
-  EXPECT_FLOAT_EQ(w(whwb::WB, 3), 1.16f * kWing.cla);
+  EXPECT_FLOAT_EQ(wb(whwb::KWB), 1.16f);
+  EXPECT_FLOAT_EQ(wb(whwb::KBW), 0.29f);
+  EXPECT_FLOAT_EQ(wb(whwb::KWBCLA), 1.16f * kWing.cla);
   // No incidence: no incidence factors.
-  for (std::size_t k = 6; k <= 10; ++k) EXPECT_EQ(w(whwb::WB, k), UNUSED);
+  for (const auto k : {whwb::KIWB, whwb::KIBW, whwb::KIWBCL, whwb::KIBWCL, whwb::KICLA})
+    EXPECT_EQ(wb(k), UNUSED);
   for (int i = 0; i < 3; ++i) {
     const float want = 1.45f * s.iwing.r(iom::CL + i) + s.ibody.r(iom::CL + i);
     EXPECT_NEAR(s.ibw.r(iom::CL + i), want, 1e-6f) << i;
@@ -53,10 +55,10 @@ GTEST_TEST(WingBody, DragFromInterferenceScaledZeroLiftDragsOrExperimentalCompon
   st().wingd.set(surf::RNCUR, 1.25e5f);
   M07O07();
   const State& s = st();
-  EXPECT_FLOAT_EQ(w(whwb::WB, 17), 1.063f);
+  EXPECT_FLOAT_EQ(wb(whwb::RWB), 1.063f);
   const float cd0 = (kWing.cd0 + 0.012f) * 1.063f + 0.002f;
-  EXPECT_FLOAT_EQ(w(whwb::WB, 16), cd0);
-  EXPECT_FLOAT_EQ(w(whwb::WB, 5), cd0);
+  EXPECT_FLOAT_EQ(wb(whwb::CD0WB), cd0);
+  EXPECT_FLOAT_EQ(wb(whwb::CD0C), cd0);
   // The regression has no rows for 4 degrees: the interference drag stays.
   for (int i = 0; i < 3; ++i) {
     const float cl = s.iwing.r(iom::CL + i), a = s.flgtcd.r(flgtcd::ALSCHD + i);
@@ -76,14 +78,14 @@ GTEST_TEST(WingBody, RegressionDragWhereItsRowsExist) {
   wing_body_case({0.0f, 0.5f, 1.0f, 20.0f});
   M07O07();
   const State& s = st();
-  const float cd0 = w(whwb::WB, 16);
+  const float cd0 = wb(whwb::CD0WB);
   EXPECT_FLOAT_EQ(s.ibw.r(iom::CD), cd0);  // no drag due to lift at zero angle
   const float interference = cd0 + 0.0004f + kWing.k * s.iwing.r(iom::CL + 2) * s.iwing.r(iom::CL + 2);
   EXPECT_NE(s.ibw.r(iom::CD + 2), interference);
   for (Arr<lay::Iom, 20> q : {iom::CD, iom::CN, iom::CA}) EXPECT_EQ(s.ibw.r(q + 3), NOTCMP);
   EXPECT_NE(s.ibw.r(iom::CN + 2), NOTCMP);
   // The zero-lift moment regression applies to the same wing.
-  EXPECT_NE(w(whwb::WB, 15), 0.0f);
+  EXPECT_NE(wb(whwb::CM0R), 0.0f);
 }
 
 GTEST_TEST(WingBody, SingleAngleHasZeroSlopesAndTheBodyTailKeepsTheBody) {
@@ -96,7 +98,7 @@ GTEST_TEST(WingBody, SingleAngleHasZeroSlopesAndTheBodyTailKeepsTheBody) {
   EXPECT_FLOAT_EQ(s.ibv.r(iom::CLA), 0.004f);
   EXPECT_FLOAT_EQ(s.ibv.r(iom::CMA), 0.003f);
   EXPECT_FLOAT_EQ(s.ibv.r(iom::CD), s.ibody.r(iom::CD) + 0.0015f);
-  EXPECT_TRUE(std::isfinite(w(whwb::WB, 11)));
+  EXPECT_TRUE(std::isfinite(wb(whwb::XACC)));
 }
 
 GTEST_TEST(WingBody, MomentSlopesStopAtTheFirstNotApplicableMoment) {
@@ -125,7 +127,7 @@ GTEST_TEST(WingBody, BodyLiftCentreIsFairedByAQuarterEllipse) {
     wing_body_case({0.0f, 4.0f}, false);
     st().wingd.set(surf::BETA, beta);
     M07O07();
-    return w(whwb::WB, 13);
+    return wb(whwb::XACBR);
   };
   wing_body_case({0.0f, 4.0f}, false);
   Surfdata& g = st().wingd;
@@ -144,8 +146,8 @@ GTEST_TEST(WingBody, BodyLiftCentreIsFairedByAQuarterEllipse) {
   set_angle(st().wingd, surf::SWLE, std::atan(0.5f * 4.0f / (a * 1.5f)) * RAD);
   st().wingd.set(surf::BETA, 0.5f);
   M07O07();
-  EXPECT_NEAR(w(whwb::WB, 13), 0.25f, 1e-6f);
-  EXPECT_NEAR(w(whwb::WB, 12), g2.r(surf::CHRDRE) * w(whwb::WB, 13) / 3.2f, 1e-6f);
+  EXPECT_NEAR(wb(whwb::XACBR), 0.25f, 1e-6f);
+  EXPECT_NEAR(wb(whwb::XACB), g2.r(surf::CHRDRE) * wb(whwb::XACBR) / 3.2f, 1e-6f);
 }
 
 GTEST_TEST(WingBody, EllipseWithoutAPointStopsTheRun) {
@@ -178,11 +180,12 @@ GTEST_TEST(WingBody, WingWithNoPartInsideTheBodyGivesNumbers) {
   // zero-lift moment is the first estimate, from the zero-lift angle of the
   // combination, 0.06 (a + 2) + 0.004 a = 0.
   const float a0 = -0.12f / 0.064f;
-  EXPECT_NEAR(w(whwb::WB, 15), (a0 + 2.0f) * (-0.05f * kWing.cla) + a0 * 0.003f - 0.03f + 0.004f, 1e-5f);
+  EXPECT_NEAR(wb(whwb::CM0R), (a0 + 2.0f) * (-0.05f * kWing.cla) + a0 * 0.003f - 0.03f + 0.004f, 1e-5f);
   for (std::size_t k = 1; k <= 140; ++k) EXPECT_TRUE(number_or_marker(s.ibw.r(k))) << k;
-  for (std::size_t k = 1; k <= 22; ++k) EXPECT_TRUE(number_or_marker(w(whwb::WB, k))) << k;
-  EXPECT_FLOAT_EQ(w(whwb::WB, 1), 1.0f);
-  EXPECT_FLOAT_EQ(w(whwb::WB, 2), 0.0f);
+  for (std::size_t k = 0; k <= whwb::ALCLMX.i - whwb::KWB.i; ++k)
+    EXPECT_TRUE(number_or_marker(wb(whwb::KWB + k))) << k;
+  EXPECT_FLOAT_EQ(wb(whwb::KWB), 1.0f);
+  EXPECT_FLOAT_EQ(wb(whwb::KBW), 0.0f);
 }
 
 }  // namespace

@@ -158,10 +158,6 @@ struct Ang {
   consteval explicit Ang(std::size_t k)
       : deg(k), rad(k + 1), sin(k + 2), cos(k + 3), tan(k + 4), last(k + 5) {}
   constexpr std::size_t first() const { return deg.i; }
-
-  // TRANSITIONAL (removed once every access is typed): the untyped index of
-  // the degrees word.
-  constexpr operator std::size_t() const { return deg.i; }
 };
 
 // A sub-area of layout M in layout P: word M::base of M is word OFF of P.
@@ -172,10 +168,6 @@ struct Area {
   static constexpr std::size_t at = OFF;
   static_assert(OFF >= P::base && OFF + M::size <= P::base + P::size,
                 "sub-area outside its record");
-
-  // TRANSITIONAL (removed once every access is typed): the untyped index of
-  // the area's first word.
-  constexpr operator std::size_t() const { return OFF; }
 };
 
 // ---------------------------------------------------------------------------

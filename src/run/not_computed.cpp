@@ -23,7 +23,7 @@ namespace veldor {
 
 namespace {
 
-bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
+bool flag(Wd<lay::Flolog> w) { return st().flolog.ival(w) != 0; }
 bool subsonic() { return flag(flolog::LSUBS); }
 bool transonic() { return flag(flolog::LTRANS); }
 bool larwb() { return flag(flolog::LLARWB); }
@@ -55,13 +55,14 @@ bool reynolds_number_too_low() {
   }
   if (larwb()) length(s.power.r(power::L));
   struct Surface {
-    std::size_t given;
-    WordSpan g;
+    Wd<lay::Flolog> given;
+    CView<lay::SurfA> g;
   };
-  const Surface surfaces[] = {{flolog::LWING, st().wingd.span()},
-                              {flolog::LHT, st().htdata.span()},
-                              {flolog::LVTPLN, st().vtdata.from(vtdata::VT)},
-                              {flolog::LVFPLN, st().vtdata.from(vtdata::VF)}};
+  const State& c = st();
+  const Surface surfaces[] = {{flolog::LWING, c.wingd.part<lay::SurfA>()},
+                              {flolog::LHT, c.htdata.part<lay::SurfA>()},
+                              {flolog::LVTPLN, c.vtdata.sub(vtdata::VT)},
+                              {flolog::LVFPLN, c.vtdata.sub(vtdata::VF)}};
   for (const Surface& f : surfaces) {
     if (!flag(f.given)) continue;
     length(f.g.r(surf::MACTHE));

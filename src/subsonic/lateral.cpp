@@ -245,7 +245,8 @@ float sweep_mach(float a, float l2cos, float mach) {
 // of its pitching-moment work (referred to CBARR) times CBARR over the
 // surface's chord; 0 when the moment step left none.
 float xbar_over_cbar(const LateralSet& x) {
-  const float dcmdcl = st().whaero.r((x.isel == 0 ? whaero::C : whaero::CHT) + 6);
+  const Whaero& wa = st().whaero;
+  const float dcmdcl = (x.isel == 0 ? wa.sub(whaero::C) : wa.sub(whaero::CHT)).r(whaero::DCMDCL);
   const float cbarr = st().option.r(option::CBARR), mac = x.g.r(surf::MACTHE);
   if (is_marker(dcmdcl) || is_marker(cbarr) || is_marker(mac) || mac <= 0.0f) return 0.0f;
   return -dcmdcl * cbarr / mac;
