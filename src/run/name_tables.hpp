@@ -62,10 +62,26 @@ WordSpan rec_words(Rec r);
 // length, U roughness height; 0 for a word that is not converted.
 char conversion_class(Rec rec, std::size_t word, int kind);
 
+// The number of a record word as the reader stores it: taken from the word's
+// name (a word of the record, the degrees word of an angle record, or a word
+// of a sub-area at its place in the record).
+struct WordNo {
+  std::uint16_t n = 0;
+  constexpr WordNo() = default;
+  template <class L>
+  consteval WordNo(Wd<L> w) : n(static_cast<std::uint16_t>(w.i)) {}
+  template <class L>
+  consteval WordNo(Ang<L> a) : n(static_cast<std::uint16_t>(a.deg.i)) {}
+  template <class P, class M, std::size_t OFF>
+  consteval WordNo(Area<P, M, OFF>, Wd<M> w)
+      : n(static_cast<std::uint16_t>(OFF + w.i - M::base)) {}
+  constexpr operator std::size_t() const { return n; }
+};
+
 struct NlVar {
   std::string_view name;
   Rec rec;
-  std::uint16_t word;  // 0-based word of element 1 (unused when rec is NONE)
+  WordNo word;  // word of element 1 (unused when rec is NONE)
   std::uint16_t dim;   // number of elements
   bool logical;
   constexpr bool stored() const { return rec != Rec::NONE; }
@@ -86,11 +102,6 @@ inline constexpr int FLTCON = 1, OPTINS = 2, BODY = 3, WGPLNF = 4, WGSCHR = 5, S
 inline constexpr int NACA = 24;  // a section designation card in the kind list
 inline constexpr int COUNT = 23;
 }  // namespace nlkind
-
-// Words of the transonic wing and horizontal-tail records in SBETA that the
-// EXPR values ACLMW, CLMW and ACLMH, CLMH stand for.
-inline constexpr std::uint16_t kSbetaAclmw = 171;
-inline constexpr std::uint16_t kSbetaAclmh = 279;
 
 // FLTCON, namelist kind 1.
 inline constexpr NlVar kFltcon[] = {
@@ -152,7 +163,7 @@ inline constexpr NlVar kWgplnf[] = {
     {"SSPNOP", Rec::WINGI, surfi::SSPNOP, 1, false},
     {"SAVSI", Rec::WINGI, surfi::SAVSI, 1, false},
     {"SAVSO", Rec::WINGI, surfi::SAVSO, 1, false},
-    {"SWAFP", Rec::NONE, 0, 1, false},
+    {"SWAFP", Rec::NONE, {}, 1, false},
     {"TWISTA", Rec::WINGI, surfi::TWISTA, 1, false},
     {"TYPE", Rec::WINGI, surfi::TYPE, 1, false},
     {"SSPNDD", Rec::WINGI, surfi::SSPNDD, 1, false},
@@ -234,7 +245,7 @@ inline constexpr NlVar kHtplnf[] = {
     {"SSPNOP", Rec::HTI, surfi::SSPNOP, 1, false},
     {"SAVSI", Rec::HTI, surfi::SAVSI, 1, false},
     {"SAVSO", Rec::HTI, surfi::SAVSO, 1, false},
-    {"SWAFP", Rec::NONE, 0, 1, false},
+    {"SWAFP", Rec::NONE, {}, 1, false},
     {"TWISTA", Rec::HTI, surfi::TWISTA, 1, false},
     {"TYPE", Rec::HTI, surfi::TYPE, 1, false},
     {"SSPNDD", Rec::HTI, surfi::SSPNDD, 1, false},
@@ -293,7 +304,7 @@ inline constexpr NlVar kVtplnf[] = {
     {"CHRDR", Rec::VTI, surfi::CHRDR, 1, false},
     {"SAVSI", Rec::VTI, surfi::SAVSI, 1, false},
     {"CHSTAT", Rec::VTI, surfi::CHSTAT, 1, false},
-    {"SWAFP", Rec::NONE, 0, 1, false},
+    {"SWAFP", Rec::NONE, {}, 1, false},
     {"TWISTA", Rec::VTI, surfi::TWISTA, 1, false},
     {"SSPNDD", Rec::VTI, surfi::SSPNDD, 1, false},
     {"DHDADI", Rec::VTI, surfi::DHDADI, 1, false},
@@ -329,8 +340,8 @@ inline constexpr NlVar kVtschr[] = {
     {"CLAMO", Rec::VTI, surfi::CLAMO, 1, false},
     {"ARCL", Rec::VTI, surfi::ARCL, 1, false},
     {"CLMAXL", Rec::VTI, surfi::CLMAXL, 1, false},
-    {"YCM", Rec::NONE, 0, 1, false},
-    {"CLD", Rec::NONE, 0, 1, false},
+    {"YCM", Rec::NONE, {}, 1, false},
+    {"CLD", Rec::NONE, {}, 1, false},
     {"XAC", Rec::VTI, surfi::XAC, 20, false},
     {"TYPEIN", Rec::IBV, secin::TYPEIN, 1, false},
     {"NPTS", Rec::IBV, secin::NPTS, 1, false},
@@ -453,10 +464,10 @@ inline constexpr NlVar kExpr[] = {
     {"ALPLW", Rec::EXPER, exper::ALPLW, 1, false},
     {"ALPOH", Rec::EXPER, exper::ALPOH, 1, false},
     {"ALPLH", Rec::EXPER, exper::ALPLH, 1, false},
-    {"ACLMW", Rec::SBETA, kSbetaAclmw, 1, false},
-    {"CLMW", Rec::SBETA, kSbetaAclmw + 1, 1, false},
-    {"ACLMH", Rec::SBETA, kSbetaAclmh, 1, false},
-    {"CLMH", Rec::SBETA, kSbetaAclmh + 1, 1, false},
+    {"ACLMW", Rec::SBETA, {sbeta::TRA, sbeta::tra::ACLM}, 1, false},
+    {"CLMW", Rec::SBETA, {sbeta::TRA, sbeta::tra::CLM}, 1, false},
+    {"ACLMH", Rec::SBETA, {sbeta::TRAH, sbeta::tra::ACLM}, 1, false},
+    {"CLMH", Rec::SBETA, {sbeta::TRAH, sbeta::tra::CLM}, 1, false},
 };
 
 // SYMFLP, namelist kind 17.
@@ -545,7 +556,7 @@ inline constexpr NlVar kVfplnf[] = {
     {"CHRDR", Rec::VTI, vti::VF_CHRDR, 1, false},
     {"SAVSI", Rec::VTI, vti::VF_SAVSI, 1, false},
     {"CHSTAT", Rec::VTI, vti::VF_CHSTAT, 1, false},
-    {"SWAFP", Rec::NONE, 0, 1, false},
+    {"SWAFP", Rec::NONE, {}, 1, false},
     {"TWISTA", Rec::VTI, vti::VF_TWISTA, 1, false},
     {"SSPNDD", Rec::VTI, vti::VF_SSPNDD, 1, false},
     {"DHDADI", Rec::VTI, vti::VF_DHDADI, 1, false},
@@ -581,8 +592,8 @@ inline constexpr NlVar kVfschr[] = {
     {"CLAMO", Rec::VTI, vti::VF_CLAMO, 1, false},
     {"ARCL", Rec::VTI, vti::VF_ARCL, 1, false},
     {"CLMAXL", Rec::VTI, vti::VF_CLMAXL, 1, false},
-    {"YCM", Rec::NONE, 0, 1, false},
-    {"CLD", Rec::NONE, 0, 1, false},
+    {"YCM", Rec::NONE, {}, 1, false},
+    {"CLD", Rec::NONE, {}, 1, false},
     {"XAC", Rec::VTI, vti::VF_XAC, 20, false},
     {"TYPEIN", Rec::IVF, secin::TYPEIN, 1, false},
     {"NPTS", Rec::IVF, secin::NPTS, 1, false},
