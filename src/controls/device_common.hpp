@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 
 namespace veldor::device {
 
@@ -34,7 +35,7 @@ inline int deflections() {
 }
 
 // Angles of attack in use (OVERLY word 3, 0 to 20).
-inline int angles() { return std::clamp(st().overly.ival(overly::NALPHI), 0, 20); }
+inline int angles() { return angle_count(); }
 
 // Integer code of a real type word (FTYPE, STYPE, TTYPE): + 0.5, truncated;
 // 0 when not given.

@@ -284,8 +284,6 @@ void page_1(int code, const Units& u) {
   footnotes(ndm, na);
 }
 
-int angle_count() { return std::clamp(st().overly.ival(overly::NALPHI), 0, kMaxRows); }
-
 WordSpan alpha_column() { return words(st().flgtcd, flgtcd::ALSCHD); }
 
 // The interference factors of a body combination, one line per regime.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
 
@@ -186,7 +187,7 @@ void symmetric_page(Notes& notes) {
         "(1H0,2X,106H*** NOTE * HINGE MOMENT DERIVATIVES ARE BASED ON TWICE THE AREA-MOMENT OF THE "
         "CONTROL ABOUT ITS HINGE LINE//1H0,12X,83H--------- INDUCED DRAG COEFFICIENT INCREMENT , "
         "D(CDI) , DUE TO DEFLECTION ---------)");
-    const int na = std::clamp(s.overly.ival(overly::NALPHI), 0, 20);
+    const int na = angle_count();
     angle_table(na, nd, Reals(&s.flapin[flapin::DELTA], n),
                 [&](int i, int k) { return s.ibody.r(dev::DCDI + (na * k + i)); }, notes);
   }
@@ -209,7 +210,7 @@ void tab_pages(Notes& notes) {
       : t == 3 ? "(42X,48HCONTROL AND TRIM TAB ON PLAIN TRAILING EDGE FLAP)"
                : "";
   const int nd = std::min(count(s.flapin.r(flapin::NDELTA)), 9);
-  const int na = std::clamp(s.overly.ival(overly::NALPHI), 0, 20);
+  const int na = angle_count();
   const Reals defl(&s.flapin[flapin::DELTA], static_cast<std::size_t>(nd));
   auto table = [&](const Block& b) {
     angle_table(na, nd, defl, [&](int i, int k) { return b.r(dev::TAB + (20 * k + i)); }, notes);
@@ -267,7 +268,7 @@ void asymmetric_page(Notes& notes) {
   State& s = st();
   const int stype = count(s.flapin.r(flapin::STYPE));
   const int nd = std::min(count(s.flapin.r(flapin::NDELTA)), 9);
-  const int na = std::clamp(s.overly.ival(overly::NALPHI), 0, 20);
+  const int na = angle_count();
   const bool sup = flag(flolog::LSUPER), sub = flag(flolog::LSUBS);
   static constexpr std::array<std::string_view, 5> kLines = {
       "(47X, 36HWING WITH FLAP SPOILER CONFIGURATION)",
@@ -484,7 +485,7 @@ void OUTPT2() {
   if (flag(flolog::LASYM)) asymmetric_page(notes);
   footnotes(notes);
   if (flag(flolog::LASYM) || !flag(flolog::LTRIMA) || !flag(flolog::LSUBS)) return;
-  const int n = std::clamp(count(s.powr.r(powr::trm::NTRIM)), 0, 20);
+  const int n = clamp_rows(count(s.powr.r(powr::trm::NTRIM)));
   const float stop = s.powr.r(powr::trm::STOP);
   const int code = stop == UNUSED ? 0 : count(stop);
   if (flag(flolog::LSYMFL))

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
 
@@ -283,11 +284,11 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
     put(kListing, "(41X, 50HCHARACTERISTICS AT ANGLE OF ATTACK AND IN SIDESLIP)");
   else
     put(kListing, "(57X,19HDYNAMIC DERIVATIVES)");
-  const int angles = std::clamp(s.overly.ival(overly::NALPHI), 0, kMaxRows);
+  const int angles = angle_count();
   const bool downwash_rows = code == config::BWH || code == config::BWHV;
   // The downwash rows may be fewer than the case's angles, never more: a row
   // beyond the last angle has no angle to print.
-  const int rows = std::clamp(downwash_rows ? std::min(row_limit, angles) : angles, 0, kMaxRows);
+  const int rows = clamp_rows(downwash_rows ? std::min(row_limit, angles) : angles);
   if (const auto t = configuration_title(code)) put_title(t->text, t->column);
 
   if (ground != 0) {

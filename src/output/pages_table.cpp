@@ -5,6 +5,7 @@
 #include <string>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
 
@@ -13,7 +14,6 @@ namespace veldor {
 namespace {
 
 constexpr int kMaxColumns = 14;
-constexpr int kMaxRows = 20;  // one word per angle of attack
 
 constexpr std::string_view kNDM = "NDM ";
 constexpr std::string_view kNA = "NA  ";
@@ -169,7 +169,7 @@ void INTERM(int kind, int nrows, WordSpan alschd, WordSpan data, int& ndm, int& 
     ndm = 0;
     na = 0;
   }
-  nrows = std::clamp(nrows, 0, kMaxRows);
+  nrows = clamp_rows(nrows);
   if (nrows == 0) return;
   const WordSpan alpha = alschd.sub(0, kMaxRows);
   auto array = [&data](std::size_t k) { return data.sub(20 * k, kMaxRows); };

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "output/pages.hpp"
 #include "output/record_words.hpp"
@@ -147,7 +148,7 @@ void run_set(const PlotConfig& c) {
   State& s = st();
   const int run = s.option.ival(option::NPLOT) + 1;
   s.option.seti(option::NPLOT, run);
-  const int angles = std::clamp(s.overly.ival(overly::NALPHI), 0, 20);
+  const int angles = angle_count();
   put(kPlot14, c.title, {fmt::I(run), fmt::I(angles), fmt::A(dimension_letter())});
   const std::size_t im = static_cast<std::size_t>(std::clamp(s.overly.ival(overly::IMACH), 1, 20)) - 1;
   const float mach_rn[] = {s.flgtcd.r(flgtcd::MACH + im), s.flgtcd.r(flgtcd::RNNUB + im)};

@@ -43,7 +43,7 @@ bool SYPBOD(int im) {
   State& s = st();
   Supbod& b = s.supbod;
   Bodyi& in = s.bodyi;
-  const int n = std::clamp(round_count(in.r(bodyi::NX)), 0, 20);
+  const int n = clamp_rows(round_count(in.r(bodyi::NX)));
   const auto nn = static_cast<std::size_t>(n);
   const Reals X(&in[bodyi::X], nn), R(&in[bodyi::R], nn), P(&in[bodyi::P], nn), S(&in[bodyi::S], nn);
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
@@ -294,7 +294,7 @@ void M19O23() {
   if (!computed || s.flgtcd.r(flgtcd::TSMACH) > s.flgtcd.r(flgtcd::MACH + (im - 1))) return;
 
   BigBlock& r = s.ibody;
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   supersonic::body_slopes("M19O23");
   for (int i = 0; i < n; ++i) {
     const float a = s.flgtcd.r(flgtcd::ALSCHD + i) / RAD, ca = std::cos(a), sa = std::sin(a);

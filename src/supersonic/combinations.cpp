@@ -65,7 +65,7 @@ void M20O24() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 20);
   const bool body = given(flolog::LBODY), wing = given(flolog::LWING), ht = given(flolog::LHT);
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   if (wing && body) SUPWB();
   if (ht && body) SUPHB();
   for (int i = 0; i < n; ++i) s.ibwv.set(iom::CD + i, s.ibw.r(iom::CD + i));
@@ -106,7 +106,7 @@ void M21O25() {
   const int leps = s.exper.ival(exper::IXEPS) != 0 ? 1 : 0;
   if (leps == 1) EXSUBT();
   supersonic::SDWASH(s.overly.ival(overly::IMACH), leps);
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   for (auto a : {idwash::QOQINF, idwash::EPSLON, idwash::DEODA})
     for (int i = 0; i < n; ++i) s.idwash.set(a + i, combo::finite_or_notcmp(s.idwash.r(a + i)));
   EXSUBT();
@@ -119,7 +119,7 @@ void M28O34() {
   const int lq = s.exper.ival(exper::IXQ) != 0 ? 1 : 0;
   const int ldeda = s.exper.ival(exper::IXDEDA) != 0 ? 1 : 0;
   supersonic::SUPWBT(ldeda, lq);
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   for (Block* b : {&s.ibwh, &s.ibwhv}) supersonic::keep_finite(b->part<lay::Iom>(), n);
   for (auto a : {whwb::EPSEFF, whwb::DEDAEF})
     for (int i = 0; i < n; ++i) s.whwb.set(a + i, combo::finite_or_notcmp(s.whwb.r(a + i)));

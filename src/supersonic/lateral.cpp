@@ -269,7 +269,7 @@ void SUPLAT() {
                                s.syntss.r(syntss::ZW), s.syntss.r(syntss::ALIW),
                                s.bdata.r(bdata::XLEWB), "SUPLAT"});
   if (s.flolog.ival(flolog::LBODY) != 1) return;
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   const bool straight = s.wingi.is_text(surfi::TYPE, "STRA");
   const View<lay::Iom> bwv = s.ibwv.part<lay::Iom>(), bwh = s.ibwh.part<lay::Iom>(),
                        bwhv = s.ibwhv.part<lay::Iom>();
@@ -312,14 +312,14 @@ void SUPLAH() {
 void M23O27() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 23);
-  s.overly.seti(overly::NALPHI, std::clamp(static_cast<int>(s.flgtcd.r(flgtcd::NALPHA) + 0.5f), 0, 20));
+  s.overly.seti(overly::NALPHI, case_angle_count());
   const Flolog& fl = s.flolog;
   if (fl.ival(flolog::LWING) == 1) SUPLAT();
   if (fl.ival(flolog::LHT) == 1) SUPLAH();
   if (fl.ival(flolog::LVTPLN) == 1) SUPLAV();
   if (fl.ival(flolog::LVFPLN) == 1) SUPLAF();
 
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   for (Store<lay::Block>* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibwh, &s.ibwv, &s.ibwhv, &s.ibv, &s.ibh})
     for (int i = 1; i < n; ++i) {
       b->set(iom::CYB + i, NOTCMP);

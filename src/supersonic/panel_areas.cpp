@@ -12,6 +12,7 @@
 
 #include "blocks/state.hpp"
 #include "lookup/chart.hpp"
+#include "lookup/lookup.hpp"
 #include "output/io.hpp"
 #include "supersonic/lateral.hpp"
 #include "supersonic/supersonic.hpp"
@@ -215,8 +216,8 @@ bool on_body(Reals x, Reals rad, PlanePoint o, float a, bool lower) {
 bool BDAREA() {
   State& s = st();
   const Bodyi& body = s.bodyi;
-  const std::size_t n = static_cast<std::size_t>(std::clamp(
-      static_cast<int>(body.r(bodyi::NX)), 0, 20));
+  const std::size_t n = static_cast<std::size_t>(clamp_rows(
+      static_cast<int>(body.r(bodyi::NX))));
   if (n < 2) return true;
   const Reals x(&body[bodyi::X], n), rad(&body[bodyi::R], n);
   const Syntss& y = s.syntss;

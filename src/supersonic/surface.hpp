@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "blocks/state.hpp"
+#include "lookup/lookup.hpp"
 
 namespace veldor::supersonic {
 
@@ -26,9 +27,6 @@ class ZeroSweep {
 
 // MACH of the current Mach index.
 float current_mach();
-
-// Angles of attack in use (OVERLY word 3, within 0 to 20).
-inline int angle_count() { return std::clamp(st().overly.ival(overly::NALPHI), 0, 20); }
 
 // Area (both sides) of the outboard panel of a composite planform extended
 // inboard to the exposed root.

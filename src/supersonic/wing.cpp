@@ -384,7 +384,7 @@ void M27O33() {
   supersonic::later_slopes(res, "CLAW", "M27O33");
   if (s.wingi.is_text(surfi::TYPE, "STRA")) return;
   // A composite wing shows its first row only.
-  const int n = supersonic::angle_count();
+  const int n = angle_count();
   for (auto a : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CLB})
     for (int i = 1; i < n; ++i) res.set(a + i, NOTCMP);
   res.set(iom::CA, res.r(iom::CD));

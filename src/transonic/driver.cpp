@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dynamic/dynamic.hpp"
+#include "lookup/lookup.hpp"
 #include "output/pages.hpp"
 #include "run/run.hpp"
 #include "subsonic/steps.hpp"
@@ -29,9 +30,6 @@ const TransonicSteps& transonic_steps() {
 namespace {
 
 bool given(Wd<lay::Flolog> w) { return st().flolog.ival(w) == 1; }
-
-// The number of angles of attack in use, within the 20 of a result block.
-int angle_count() { return std::clamp(st().overly.ival(overly::NALPHI), 0, 20); }
 
 // The transonic body presets: the first-angle side force and yawing moment
 // from the lift and moment slopes, no normal or axial force yet, the later

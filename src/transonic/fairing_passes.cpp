@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lookup/lookup.hpp"
 #include "transonic/transonic.hpp"
 
 namespace veldor {
@@ -153,7 +154,7 @@ bool step(int code) {
 }  // namespace
 
 float CLBCLC(CView<lay::Iom> block) {
-  const int n = std::clamp(st().overly.ival(overly::NALPHI), 0, 20);
+  const int n = angle_count();
   for (int i = 0; i < n; ++i) {
     const float cl = block.r(iom::CL + i), clb = block.r(iom::CLB + i);
     if (is_marker(cl) || is_marker(clb) || !std::isfinite(cl) || !std::isfinite(clb)) continue;

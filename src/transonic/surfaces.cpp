@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lookup/lookup.hpp"
 #include "transonic/surface_methods.hpp"
 #include "transonic/transonic.hpp"
 
@@ -204,7 +205,7 @@ void body_step(const Surface& w, float mach) {
     w.tra.set(tra::CDBB, r.base);
     w.tra.set(tra::CDBW, r.wave);
     w.tra.set(tra::CD0B, r.cd0);
-    const int n = std::clamp(s.overly.ival(overly::NALPHI), 0, 20);
+    const int n = angle_count();
     for (int i = 0; i < n; ++i)
       body.set(iom::CD + i, body_drag(r.cd0, s.flgtcd.r(flgtcd::ALSCHD + i), b.base_area, sref));
   }
