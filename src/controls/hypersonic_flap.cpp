@@ -212,7 +212,7 @@ void HYPFLP() {
   const int im = std::clamp(s.overly.ival(overly::IMACH), 1, 20);
   const float mach = s.flgtcd.r(flgtcd::MACH + (im - 1)), rnnub = s.flgtcd.r(flgtcd::RNNUB + (im - 1));
   const float sref = s.option.r(option::SREF), cbarr = s.option.r(option::CBARR);
-  const int na = std::clamp(s.overly.ival(overly::NALPHI), 0, 20), n = deflection_count();
+  const int na = angle_count(), n = deflection_count();
   for (int i = 0; i < na; ++i) {
     const float alpha = s.flgtcd.r(flgtcd::ALSCHD + i);
     if (alpha < 0.0f || alpha > 20.0f) continue;
@@ -276,7 +276,7 @@ void heading() {
 // deflections keep UNUSED as in the force tables.
 void OUTPT4() {
   State& s = st();
-  const int na = std::clamp(s.overly.ival(overly::NALPHI), 0, 20), n = deflection_count();
+  const int na = angle_count(), n = deflection_count();
   const auto nna = static_cast<std::size_t>(na), nn = static_cast<std::size_t>(n);
   const Reals alpha(&s.flgtcd[flgtcd::ALSCHD], nna), delta(&s.flapin_hyp[flapin::HDELTA], nn);
   auto table = [](auto& b) { return b.span().sub(iom::hyc::TABLE.first(), 200); };

@@ -76,7 +76,7 @@ void HYPBOD(int im) {
   State& s = st();
   Supbod& b = s.supbod;
   const Bodyi& in = s.bodyi;
-  const int n = std::clamp(round_count(in.r(bodyi::NX)), 0, 20);
+  const int n = clamp_rows(round_count(in.r(bodyi::NX)));
   const auto nn = static_cast<std::size_t>(n);
   if (n < 2) return;
   const Reals X(&in[bodyi::X], nn), R(&in[bodyi::R], nn);
