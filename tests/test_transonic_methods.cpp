@@ -398,7 +398,7 @@ GTEST_TEST_F(TransonicSlope, BodyDragMeetsTheSubsonicAndSupersonicBodies) {
   const double frontal = kPiD * 9 / 4;
   const double sears_haack = 9 * kPiD * kPiD / 8 / 100 * frontal / 100;
   EXPECT_NEAR(hi.wave, sears_haack, 5e-4 * sears_haack);
-  EXPECT_NEAR(hi.pressure, 0.0, 1e-8);
+  EXPECT_EQ(hi.pressure, 0.0f);
   EXPECT_NEAR(hi.cd0, hi.friction + hi.pressure + hi.base + hi.wave, 1e-7);
   // Between 1.2 and 1.4 the wave drag stays the slender-body value and the
   // drag blends linearly into the supersonic body's.

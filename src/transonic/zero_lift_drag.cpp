@@ -105,7 +105,8 @@ Body body_values(const BodyInput& in) {
 
   b.friction = in.cf * in.swet / in.sref;
   b.pressure = in.cd0_sub - in.cd_base_sub - b.friction;
-  if (m >= 1.0f && m <= 1.2f) b.pressure *= 1.0f - (m - 1.0f) / 0.2f;
+  // The fade reaches 0 at 1.2 itself, not a rounding below it.
+  if (m >= 1.0f && m <= 1.2f) b.pressure *= std::fmax(0.0f, 1.0f - (m - 1.0f) / 0.2f);
   if (m > 1.2f) b.pressure = 0.0f;
 
   b.d_base = std::fmax(in.d_base, 0.3f * in.d_max);
