@@ -102,4 +102,64 @@ GTEST_TEST(DynamicPages, CompleteConfigurationDynamicPage) {
   veldor::golden::compare(page, veldor::golden::pin("dynamic_page.txt"), "dynamic_page.txt");
 }
 
+
+// The same aircraft at Mach 1.6 (the body with its nose and afterbody
+// lengths): the wing's leading edge is subsonic (triangular method), the
+// tail's supersonic and tapered (the computed supersonic-edge charts). The
+// body combinations add a surface through one factor sum K, so on the
+// printed pages (combination - body) / surface is one K for CLQ, CMQ, CLAD
+// and CMAD, and every one of these columns has a value.
+std::string supersonic_deck() {
+  std::string d = kDeck;
+  auto swap = [&](const std::string& from, const std::string& to) {
+    const std::size_t p = d.find(from);
+    if (p != std::string::npos) d.replace(p, from.size(), to);
+  };
+  swap("MACH=0.4", "MACH=1.6");
+  swap("ALT=10000.0", "ALT=30000.0");
+  swap("R=0.0,0.9,1.5,2.0,2.3,2.4,2.4,2.3,2.0,1.6$", "R=0.0,0.9,1.5,2.0,2.3,2.4,2.4,2.3,2.0,1.6,BLN=15.0,BLA=31.0$");
+  return d;
+}
+
+// The first-angle row of the dynamic page of the configuration titled t.
+std::vector<double> dynamic_row(const std::vector<std::string>& out, const std::string& t) {
+  for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+    if (out[k].find("DYNAMIC DERIVATIVES") == std::string::npos ||
+        out[k].find("PER DEGREE") != std::string::npos)
+      continue;
+    const std::string& title = out[k + 1];
+    const std::size_t b = title.find_first_not_of(' ');
+    if (b == std::string::npos || title.substr(b) != t + " CONFIGURATION") continue;
+    const std::size_t r = row_after(out, k, "    -2.00 ");
+    if (r >= out.size()) return {};
+    std::vector<double> v;
+    std::istringstream in(out[r]);
+    std::string f;
+    in >> f;  // the angle
+    for (int i = 0; i < 4 && in >> f; ++i) v.push_back(f == "NDM" ? NAN : std::atof(f.c_str()));
+    return v;
+  }
+  return {};
+}
+
+GTEST_TEST(DynamicPages, SupersonicCombinationsShareOneFactorPerSurface) {
+  const auto out = veldor::testing_deck::run_deck(supersonic_deck(), "dynamic_supersonic");
+  const auto body = dynamic_row(out, "VELDOR BODY ALONE");
+  struct Pair {
+    const char *surface, *combination;
+  };
+  for (const Pair& p : {Pair{"WING ALONE", "WING-BODY"}, Pair{"HORIZONTAL TAIL", "BODY-HORIZONTAL TAIL"}}) {
+    const auto s = dynamic_row(out, p.surface), c = dynamic_row(out, p.combination);
+    ASSERT_EQ(body.size(), 4u);
+    ASSERT_EQ(s.size(), 4u) << p.surface;
+    ASSERT_EQ(c.size(), 4u) << p.combination;
+    const double k = (c[0] - body[0]) / s[0];
+    EXPECT_GT(k, 1.0) << p.combination;  // surface in presence of the body plus the carry-over
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(std::isfinite(s[i]) && std::isfinite(c[i])) << p.combination << " column " << i;
+      EXPECT_NEAR((c[i] - body[i]) / s[i], k, 5e-3 * k) << p.combination << " column " << i;
+    }
+  }
+}
+
 }  // namespace
