@@ -125,6 +125,7 @@ inline constexpr Arr<lay::Block, 10> MDOT{121};  // mass-flow rate
 inline constexpr Arr<lay::Block, 10> WPROP{131}; // cumulative propellant weight
 inline constexpr Arr<lay::Block, 10> KSEP{141};  // amplification corrected for separation (not printed)
 inline constexpr Arr<lay::Block, 150> ROWS{1};   // the 15 rows
+inline constexpr Arr<lay::Block, 200> DUMP{1};   // words 1-200, the " IOM" dump of the jet
 }  // namespace tj
 
 // Hypersonic-control view: increments per spanwise foot of control, entry

@@ -154,6 +154,7 @@ inline constexpr Wd<lay::Supdw> TMAX{3};     // largest vacuum thrust
 inline constexpr Wd<lay::Supdw> PJMAX{4};    // largest minimum jet pressure
 inline constexpr Wd<lay::Supdw> WTHR{5};     // jet throat width
 inline constexpr Arr<lay::Supdw, 10> KAMP{16};  // 16-25 copies of the amplification-factor row
+inline constexpr Arr<lay::Supdw, 26> ALL{0};    // the whole view, words 0-25 (the " JET" dump)
 }  // namespace jet
 }  // namespace supdw
 

@@ -100,7 +100,7 @@ void TRANJT() {
   // The rows and the jet record start unavailable: a hypersonic-control pass
   // of the same condition has used these words.
   b.fill(iom::tj::ROWS, UNUSED);
-  jet.fill(0, 25, UNUSED);
+  jet.fill(supdw::jet::ALL, UNUSED);
 
   // The jet needs its gas, exit Mach number, slot and the surface ahead of it.
   auto positive = [](float v) { return usable(v) && v > 0.0f; };
@@ -221,8 +221,8 @@ void OUTTRJ() {
   if (e.ival(dump_flag_of("F")) != 0) DMPARY(s.flapin_tj.span(), 48, "   F", 4);
   if (e.ival(dump_flag_of("FLC")) != 0) DMPARY(s.flgtcd.span(), 93, " FLC", 4);
   if (e.ival(dump_flag_of("JET")) != 0) {
-    DMPARY(s.ibody.span().sub(1, 200), 200, " IOM", 4);
-    DMPARY(s.supdw.span(), 26, " JET", 4);
+    DMPARY(s.ibody.words(iom::tj::DUMP), 200, " IOM", 4);
+    DMPARY(s.supdw.words(supdw::jet::ALL), 26, " JET", 4);
   }
 
   const FlapinTj& in = s.flapin_tj;
