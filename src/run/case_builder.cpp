@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::size_t kMaxKinds = 300;
 constexpr std::size_t kMaxExprList = 100;
+// The two digits of an EXPR group's number, in columns 7 and 8 of its card.
+constexpr int kExprNumberCol = 7;
 
 [[noreturn]] void end_of_job() {
   list_line('1', " END OF JOB.");
@@ -226,16 +228,17 @@ void INPUT() {
       }
     } else if (card.at(2) == kLead && !TEST(card, 3, "END")) {
       if (NMTEST(card, 3, "EXPR")) {
-        if (!is_digit(card.at(7)) || !is_digit(card.at(8))) {
+        if (!is_digit(card.at(kExprNumberCol)) || !is_digit(card.at(kExprNumberCol + 1))) {
           error_card(card);
           continue;
         }
         const std::int32_t n = s.exper.ival(exper::NEXPR) + 1;
         s.exper.seti(exper::NEXPR, n);
         if (static_cast<std::size_t>(n) <= kMaxExprList)
-          s.exper.seti(exper::EXPLST + static_cast<std::size_t>(n) - 1, 10 * (card.at(7) - '0') + (card.at(8) - '0'));
-        card.set(7, ' ');
-        card.set(8, ' ');
+          s.exper.seti(exper::EXPLST + static_cast<std::size_t>(n) - 1,
+                       10 * (card.at(kExprNumberCol) - '0') + (card.at(kExprNumberCol + 1) - '0'));
+        card.set(kExprNumberCol, ' ');
+        card.set(kExprNumberCol + 1, ' ');
         expr_mode = true;
         write_card(kExprCards, card);
         continue;

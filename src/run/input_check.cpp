@@ -269,11 +269,8 @@ void list_checked(const Card& card, const Counts& n) {
 
 // Closes the open group: lists and writes a " $END" card.
 void close_group(CheckState& cs) {
-  Card end;
-  end.set(2, kLead);
-  end.set(3, 'E');
-  end.set(4, 'N');
-  end.set(5, 'D');
+  constexpr char kEndCard[] = {' ', kLead, 'E', 'N', 'D'};
+  const Card end = Card::of(std::string_view(kEndCard, sizeof kEndCard));
   list_card(end, "** MISSING NAMELIST TERMINATION ADDED **");
   write_card(kChecked, end);
   cs.ended = true;
