@@ -22,6 +22,7 @@
 #include "program_fixture.hpp"
 #include "subsonic/combos.hpp"
 #include "subsonic_fixture.hpp"
+#include "supersonic/supersonic.hpp"
 #include "transonic/transonic.hpp"
 
 namespace veldor {
@@ -62,17 +63,25 @@ std::vector<Condition>& conditions() {
   static std::vector<Condition> v;
   return v;
 }
-void record_pages() {
+// Keeps the records of the condition, then prints its pages.
+void record_pages_of(void (*pages)()) {
   const State& s = st();
   conditions().push_back({s.flgtcd, s.overly, s.option, s.syntss, s.wingd, s.htdata, s.sbeta, s.level2, s.supwbb,
                           s.idwash, s.ibody, s.iwing, s.iht, s.ivt, s.ibw, s.ibh, s.ibv, s.ibwh, s.ibwv, s.ibwhv});
-  program_transonic_steps().M12O14();
+  pages();
+}
+void record_pages() { record_pages_of(program_transonic_steps().M12O14); }
+void record_supersonic_pages() {
+  record_pages_of(program_supersonic_steps().M12O14);
 }
 void install_recorder() {
   static TransonicSteps steps = program_transonic_steps();
   steps.M12O14 = &record_pages;
+  static SupersonicSteps super = program_supersonic_steps();
+  super.M12O14 = &record_supersonic_pages;
   conditions().clear();
   st().run.transonic_steps = &steps;
+  st().run.supersonic_steps = &super;
 }
 
 // The conditions of a deck of the source tree (or of its text).
@@ -210,9 +219,9 @@ GTEST_TEST(TransonicConfigurations, TailShareOfTheFirstAngleSlopes) {
 GTEST_TEST(TransonicConfigurations, DynamicPressureInAndOutsideTheWake) {
   // The example's tail lies above the wake: the free stream. A tail moved
   // down into the wing's wake loses 2.42 sqrt(c) / (xr + 0.3) cos^2 of it.
-  for (const char* zh : {"ZH=0.6", "ZH=-1.4"}) {
+  for (const char* zh : {"ZH=0.0", "ZH=-1.4"}) {
     SCOPED_TRACE(zh);
-    const std::string d = edited(source("tests/data/transonic_bwht.inp"), "ZH=0.6", zh);
+    const std::string d = edited(source("tests/data/transonic_bwht.inp"), "ZH=0.0", zh);
     const Condition& s = run_conditions(d).at(0);
     const auto t = s.sbeta.sub(sbeta::TRA);
     const auto& g = s.wingd;
@@ -437,6 +446,116 @@ GTEST_TEST(TransonicConfigurations, EdgeInputsGiveNumbersOrMarkers) {
       if (k != 14 && k != 15) {
         EXPECT_TRUE(std::isfinite(s.level2.r(level2::ALL + k))) << k;
       }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The rolling moment in sideslip, faired between the passes' anchors.
+
+// Every occurrence of from replaced by to.
+std::string replaced_all(std::string d, const std::string& from, const std::string& to) {
+  for (std::size_t at = d.find(from); at != std::string::npos; at = d.find(from, at + to.size()))
+    d.replace(at, from.size(), to);
+  return d;
+}
+
+// The example's three cases (wing alone, body-wing, body-wing-tail): each
+// tail root chord lies on the body, so the Mach-1.4 pass keeps the CLB / CL
+// of every surface and pair, the same ratio the first angle with lift gives
+// at an ordinary Mach-1.4 condition of the configuration. At each transonic
+// condition a surface's CLB / CL over CLA(1)^2 is the straight line in Mach
+// between its values at 0.6 and 1.4; a pair's over its slope squared the
+// straight line from the force break (at most 0.95) to 1.4, with the pair's
+// Mach-1.4 CLA; CLB = (CLB / CL) CL at every angle with lift.
+GTEST_TEST(TransonicConfigurations, RollingMomentFairedBetweenTheAnchors) {
+  const std::string deck = example("transonic-body-wing-tail.inp");
+  const auto c = run_conditions(deck);
+  ASSERT_EQ(c.size(), 7u);  // 0.75, 0.85, 0.95; 0.8, 0.9; 0.8, 0.9
+  const std::string at14 = replaced_all(replaced_all(deck, "MACH=0.75,0.85,0.95", "MACH=1.4,1.5,1.6"),
+                                        "MACH=0.8,0.9", "MACH=1.4,1.5");
+  const auto sup = run_conditions(at14);
+  ASSERT_EQ(sup.size(), 7u);
+  // The pass keeps the Reynolds number per foot of the transonic condition
+  // (3.1E6 at Mach 0.8 and 20000 ft), the ordinary condition has that of
+  // Mach 1.4 (5.5E6); the rolling moment's Reynolds factor is logarithmic.
+  constexpr double kReynolds = 1e-3;
+
+  struct Surface {
+    const char* what;
+    CView<lay::Iom> (*block)(const Condition&);
+    CView<lay::SbetaTra> (*tra)(const Condition&);
+    Wd<lay::Level2> c06, c14, out;
+  };
+  const Surface surfaces[] = {
+      {"wing", [](const Condition& s) -> CView<lay::Iom> { return s.iwing.part<lay::Iom>(); },
+       [](const Condition& s) -> CView<lay::SbetaTra> { return s.sbeta.sub(sbeta::TRA); }, level2::CLBW06, level2::CLBW14, level2::W17},
+      {"tail", [](const Condition& s) -> CView<lay::Iom> { return s.iht.part<lay::Iom>(); },
+       [](const Condition& s) -> CView<lay::SbetaTra> { return s.sbeta.sub(sbeta::TRAH); }, level2::CLBH06, level2::CLBH14, level2::CLBH}};
+  struct Pair {
+    const char* what;
+    CView<lay::Iom> (*block)(const Condition&);
+    CView<lay::SbetaTra> (*tra)(const Condition&);
+    Wd<lay::Level2> cfb, c14, cna14, out;
+  };
+  const Pair pairs[] = {
+      {"wing-body", [](const Condition& s) -> CView<lay::Iom> { return s.ibw.part<lay::Iom>(); },
+       [](const Condition& s) -> CView<lay::SbetaTra> { return s.sbeta.sub(sbeta::TRA); }, level2::CLBWBF, level2::CLBWB14, level2::CLAWB14,
+       level2::CLBWB},
+      {"body-tail", [](const Condition& s) -> CView<lay::Iom> { return s.ibh.part<lay::Iom>(); },
+       [](const Condition& s) -> CView<lay::SbetaTra> { return s.sbeta.sub(sbeta::TRAH); }, level2::CLBBHF, level2::CLBBH14, level2::CLABH14,
+       level2::CLBBH}};
+
+  // Returns the number of angles with lift; one without keeps no CLB.
+  auto every_angle = [](const Condition& s, CView<lay::Iom> b, float ratio) {
+    int with_lift = 0;
+    for (int i = 0; i < s.overly.ival(overly::NALPHI); ++i) {
+      const float cl = b.r(iom::CL + i);
+      if (!value(cl)) {
+        EXPECT_FALSE(value(b.r(iom::CLB + i))) << i;
+        continue;
+      }
+      EXPECT_NEAR(b.r(iom::CLB + i), ratio * cl, 1e-6 * std::fabs(ratio * cl) + 1e-12) << i;
+      ++with_lift;
+    }
+    return with_lift;
+  };
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const Condition& s = c[k];
+    const bool body = k >= 3, tail = k >= 5;
+    const double m = s.wingd.r(surf::CMACH);
+    SCOPED_TRACE(m);
+    // The ordinary condition at Mach 1.4 of the same case: its first
+    // condition.
+    const Condition& o = sup[k < 3 ? 0 : (k < 5 ? 3 : 5)];
+    ASSERT_NEAR(o.wingd.r(surf::CMACH), 1.4f, 1e-6f);
+    for (const Surface& f : surfaces) {
+      if (&f != &surfaces[0] && !tail) continue;
+      SCOPED_TRACE(f.what);
+      const float c06 = s.level2.r(f.c06), c14 = s.level2.r(f.c14);
+      ASSERT_TRUE(value(c06) && value(c14));
+      EXPECT_NEAR(c14, CLBCLC(f.block(o)), kReynolds * std::fabs(c14));
+      const double a06 = f.tra(s).r(tra::CLA06), a14 = f.tra(s).r(tra::CLA14), a = f.block(s).r(iom::CLA);
+      const double r06 = c06 / (a06 * a06), r14 = c14 / (a14 * a14);
+      const double want = a * a * (r06 + (r14 - r06) * (m - 0.6) / 0.8);
+      EXPECT_NEAR(s.level2.r(f.out), want, 1e-5 * std::fabs(want));
+      // The surface's lift curve needs a measured linear range: without
+      // one it has no CL, and so no CLB, at a transonic condition.
+      EXPECT_EQ(every_angle(s, f.block(s), s.level2.r(f.out)), 0);
+    }
+    for (const Pair& p : pairs) {
+      if ((&p == &pairs[0] && !body) || (&p == &pairs[1] && !tail)) continue;
+      SCOPED_TRACE(p.what);
+      const float cfb = s.level2.r(p.cfb), c14 = s.level2.r(p.c14), n14 = s.level2.r(p.cna14);
+      ASSERT_TRUE(value(cfb) && value(c14) && value(n14));
+      EXPECT_NEAR(c14, CLBCLC(p.block(o)), kReynolds * std::fabs(c14));
+      EXPECT_NEAR(n14, p.block(o).r(iom::CLA), kReynolds * std::fabs(n14));
+      const double mfb = std::min(p.tra(s).r(tra::MFB), 0.95f), afb = p.tra(s).r(tra::CLAFB);
+      const double a = p.block(s).r(iom::CLA);
+      const double q0 = cfb / (afb * afb), q14 = c14 / (double(n14) * n14);
+      const double want = a * a * (q0 + (q14 - q0) * (m - mfb) / (1.4 - mfb));
+      EXPECT_NEAR(s.level2.r(p.out), want, 1e-5 * std::fabs(want));
+      EXPECT_EQ(every_angle(s, p.block(s), s.level2.r(p.out)), s.overly.ival(overly::NALPHI));
     }
   }
 }
