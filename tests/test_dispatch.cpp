@@ -136,10 +136,10 @@ GTEST_TEST(Dispatcher, FlagsAndSurfaceRecordsOfTheCondition) {
     for (const Surfdata* d : {&s.wingd, &s.htdata}) {
       EXPECT_EQ(d->r(surf::CMACH), c.mach);
       EXPECT_FLOAT_EQ(d->r(surf::BETA), c.beta);
-      EXPECT_EQ(d->r(surf::RNNUB), 2.5e6f);
+      EXPECT_EQ(d->r(surf::RNCUR), 2.5e6f);
     }
-    EXPECT_EQ(s.vtdata.sub(vtdata::VT).r(surf::RNNUB), 2.5e6f);
-    EXPECT_EQ(s.vtdata.sub(vtdata::VF).r(surf::RNNUB), 2.5e6f);
+    EXPECT_EQ(s.vtdata.sub(vtdata::VT).r(surf::RNCUR), 2.5e6f);
+    EXPECT_EQ(s.vtdata.sub(vtdata::VF).r(surf::RNCUR), 2.5e6f);
   }
   // The trim flag follows the TRIM card for the high-lift pass.
   route(0.3f, TRIM);

@@ -95,7 +95,7 @@ GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
   configuration(false);
   ground(10.0f, 1, 1);
   for (std::size_t w = 1; w <= 380; ++w) ASSERT_EQ(st().ibw.r(w), UNUSED) << w;
-  EXPECT_EQ(st().supwh.r(supwh::HGRND), 10.0f);
+  EXPECT_EQ(st().supwh.r(supwh::gr::HGRND), 10.0f);
 }
 
 // Beyond the linear range the wing-body moment is NA; the moment slopes that

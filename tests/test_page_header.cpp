@@ -201,7 +201,7 @@ GTEST_TEST(PageHead, GroundAndFlapLines) {
 
   fresh_case();
   State& s = st();
-  s.supwh.set(supwh::HGRND, 12.5f);
+  s.supwh.set(supwh::gr::HGRND, 12.5f);
   s.flolog.seti(flolog::LWING, 1);
   s.flapin.set(flapin::NDELTA, 2.0f);
   s.flapin.set(flapin::DELTA + 0, 5.0f);
@@ -328,7 +328,7 @@ GTEST_TEST(PagePrinting, StaticNotes) {
       s.wingi[surfi::TYPE].set_text(applies ? c.planform : "STRA");
       s.wingd.set(surf::AREXP, c.ar);
       s.wingd.set(surf::ARCLIM, 3.0f);
-      s.supwh.set(supwh::CD0W, 0.015f);
+      s.supwh.set(supwh::CD0, 0.015f);
       s.exper.seti(exper::IEXACT, applies ? c.exper : 0);
       s.overly.seti(overly::IHTOFF, applies ? c.htoff : 0);
       s.flolog.seti(flolog::LTVTPN, applies ? c.twin : 0);

@@ -78,9 +78,9 @@ GTEST_TEST(Records, SubAreasReachTheirRecordWords) {
   s.whaero.sub(whaero::DHT).set(whaero::CDL + 3, -1.0f);
   EXPECT_EQ(word_at(s.whaero, 157 + 35 + 3), -1.0f);
   // The tail half of SUPWH and the body-tail half of SUPWBB.
-  s.supwh.sub(supwh::TAIL).set(supwh::CD0W, 0.02f);
+  s.supwh.sub(supwh::TAIL).set(supwh::CD0, 0.02f);
   EXPECT_EQ(word_at(s.supwh, 141 + 79), 0.02f);
-  EXPECT_EQ(s.supwh.r(supwh::CD0W), 0.0f);
+  EXPECT_EQ(s.supwh.r(supwh::CD0), 0.0f);
   const Wd<lay::SupwbbComb> w5{5};
   s.supwbb.sub(supwbb::BT).set(w5, 4.0f);
   EXPECT_EQ(word_at(s.supwbb, 61 + 5), 4.0f);

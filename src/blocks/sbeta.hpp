@@ -140,7 +140,6 @@ inline constexpr Wd<lay::SbetaTra> CDQH{242};    // (tail record) tail zero-lift
 namespace sbeta {
 inline constexpr Area<lay::Sbeta, lay::SbetaSet, 0> WSET{};    // wing set
 inline constexpr Area<lay::Sbeta, lay::SbetaSet, 351> HSET{};  // horizontal-tail set
-inline constexpr std::size_t SETLEN = 135;  // TRANSITIONAL: lay::SbetaSet::size
 inline constexpr Wd<lay::SbetaSet> ZROOT{0};    // height term of the exposed root
 inline constexpr Wd<lay::SbetaSet> FBREAK{1};   // span fraction inboard of the dihedral break
 inline constexpr Wd<lay::SbetaSet> FSPAN{2};    // full-span fraction, 1

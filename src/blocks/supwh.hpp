@@ -90,8 +90,6 @@ inline constexpr Wd<lay::SupwhSurf> FLEI{136};   // leading-edge factors of the 
 inline constexpr Wd<lay::SupwhSurf> FLEO{137};
 inline constexpr Wd<lay::SupwhSurf> CLAI{138};   // lift-curve slopes of the inboard and outer panel
 inline constexpr Wd<lay::SupwhSurf> CLAO{139};
-// TRANSITIONAL second name of CD0.
-inline constexpr Wd<lay::SupwhSurf> CD0W{79};
 
 // Ground-effect view "GR" (words 0-302).
 namespace gr {
@@ -134,8 +132,6 @@ inline constexpr Arr<lay::Supwh, 20> DCLH{243};   // 243-262 tail lift increment
 inline constexpr Arr<lay::Supwh, 20> DCMH{263};   // 263-282 tail moment increment
 inline constexpr Arr<lay::Supwh, 20> DCD{283};    // 283-302 drag increment
 }  // namespace gr
-// TRANSITIONAL second name of gr::HGRND.
-inline constexpr Wd<lay::Supwh> HGRND{15};
 
 // Flap-moment view "FCM" of the device pass (words 0-286): the 14 merged span
 // stations m = 1..14 in ascending order.

@@ -27,9 +27,6 @@ namespace surf {
 // horizontal tail, the vertical tail and the ventral fin alike.
 inline constexpr Area<lay::Surf, lay::SurfA, 0> A{};
 inline constexpr Area<lay::Surf, lay::SurfB, 195> B{};
-// TRANSITIONAL numbers of the parts.
-inline constexpr std::size_t PARTB = 195;
-inline constexpr std::size_t PARTA_SIZE = 195;
 
 // Part A.
 inline constexpr Wd<lay::SurfA> SEXIN{0};    // exposed inboard panel area
@@ -140,8 +137,6 @@ inline constexpr Wd<lay::SurfB> CM0SRF{241};
 inline constexpr Wd<lay::SurfB> CLAM0P{242};
 inline constexpr Wd<lay::SurfB> ALZERO{243};
 
-// TRANSITIONAL second name of RNCUR.
-inline constexpr Wd<lay::SurfA> RNNUB{128};
 }  // namespace surf
 
 }  // namespace veldor

@@ -99,11 +99,6 @@ inline constexpr Wd<lay::Vti> SV{158};
 inline constexpr Wd<lay::Vti> VPHITE{159};
 inline constexpr Wd<lay::Vti> VLP{160};
 inline constexpr Wd<lay::Vti> ZP{161};
-// TRANSITIONAL numbered names of ventral-fin words (new code reads the
-// ventral fin through sub(vti::VF)).
-inline constexpr Wd<lay::Vti> VF_SAVSI{168};
-inline constexpr Wd<lay::Vti> VF_SAVSO{169};
-inline constexpr Wd<lay::Vti> VF_CAMBER{225};
 inline constexpr Wd<lay::Vti> VF_ARCL{253};
 inline constexpr Wd<lay::Vti> VF_CHRDTP{162};
 inline constexpr Wd<lay::Vti> VF_SSPNOP{163};

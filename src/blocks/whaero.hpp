@@ -22,9 +22,6 @@ inline constexpr Area<lay::Whaero, lay::WhC, 106> CHT{};  // horizontal-tail mom
 inline constexpr Area<lay::Whaero, lay::WhD, 157> DHT{};  // horizontal-tail drag area
 inline constexpr Area<lay::Whaero, lay::WhD, 212> DVT{};  // vertical-tail drag area
 inline constexpr Area<lay::Whaero, lay::WhD, 267> DVF{};  // ventral-fin drag area
-// TRANSITIONAL extents of the areas (lay::WhC::size, lay::WhD::size).
-inline constexpr std::size_t C_SIZE = 51;
-inline constexpr std::size_t D_SIZE = 55;
 // Moment area C / CHT (the pitching-moment work of the surface).
 inline constexpr Wd<lay::WhC> CM0USE{0};   // section zero-lift moment used
 inline constexpr Wd<lay::WhC> CM0T{1};     // CM0T of the section input

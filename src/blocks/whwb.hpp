@@ -33,7 +33,6 @@ inline constexpr Arr<lay::Whwb, 20> EPSEFF{101}; // 101-120 effective downwash (
 inline constexpr Arr<lay::Whwb, 20> DEDAEF{121}; // 121-140 its slope
 inline constexpr Area<lay::Whwb, lay::WhwbArea, 182> WB{};  // wing-body area
 inline constexpr Area<lay::Whwb, lay::WhwbArea, 221> HB{};  // body-tail area
-inline constexpr std::size_t AREA_SIZE = 39;  // TRANSITIONAL: lay::WhwbArea::size
 // Area WB / HB (words 0 and 23-38 are left alone by the combination step).
 inline constexpr Wd<lay::WhwbArea> KWB{1};      // K_W(B), chart 4.3.1.2-10-A
 inline constexpr Wd<lay::WhwbArea> KBW{2};      // K_B(W), chart 4.3.1.2-10-B

@@ -154,7 +154,7 @@ void static_notes(int code, int row_limit, int rows_in_use, int ground, int pane
         "(109H0**NOTE*LATERAL STABILITY DERIVATIVES DO NOT INCLUDE THE EFFECTS OF TWIN VERTICAL "
         "PANELS. (NO VELDOR METHODS))");
   if (code == config::WING && super && !is_planform("STRA")) {
-    const float cd0 = s.supwh.r(supwh::CD0W);
+    const float cd0 = s.supwh.r(supwh::CD0);
     if (std::isfinite(cd0)) {
       put(kListing, "( 9H0**  CD0=,1PE10.3)", {fmt::R(cd0)});
     } else {
@@ -292,7 +292,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
   if (const auto t = configuration_title(code)) put_title(t->text, t->column);
 
   if (ground != 0) {
-    const float h = s.supwh.r(supwh::HGRND);
+    const float h = s.supwh.r(supwh::gr::HGRND);
     if (h != UNUSED)
       put(kListing,
           "(21X,78HGROUND EFFECTS INCLUDED IN THE LONGITUDINAL STABILITY RESULTS , GROUND HEIGHT=,"

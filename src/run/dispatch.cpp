@@ -68,10 +68,10 @@ void MAIN00() {
   for (Surfdata* d : {&s.wingd, &s.htdata}) {
     d->set(surf::CMACH, mach);
     d->set(surf::BETA, beta);
-    d->set(surf::RNNUB, rn);
+    d->set(surf::RNCUR, rn);
   }
-  s.vtdata.sub(vtdata::VT).set(surf::RNNUB, rn);
-  s.vtdata.sub(vtdata::VF).set(surf::RNNUB, rn);
+  s.vtdata.sub(vtdata::VT).set(surf::RNCUR, rn);
+  s.vtdata.sub(vtdata::VF).set(surf::RNCUR, rn);
 
   // A condition that no method can use is told and not run.
   if (not_computed(NotComputedStage::Before)) return;

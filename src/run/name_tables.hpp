@@ -72,8 +72,9 @@ struct WordNo {
   consteval WordNo(Wd<L> w) : n(static_cast<std::uint16_t>(w.i)) {}
   template <class L>
   consteval WordNo(Ang<L> a) : n(static_cast<std::uint16_t>(a.deg.i)) {}
-  template <class P, class M, std::size_t OFF>
-  consteval WordNo(Area<P, M, OFF>, Wd<M> w)
+  template <class P, class M, std::size_t OFF, class W>
+    requires WordOf<W, M>
+  consteval WordNo(Area<P, M, OFF>, Wd<W> w)
       : n(static_cast<std::uint16_t>(OFF + w.i - M::base)) {}
   constexpr operator std::size_t() const { return n; }
 };
@@ -554,7 +555,7 @@ inline constexpr NlVar kVfplnf[] = {
     {"SSPN", Rec::VTI, vti::VF_SSPN, 1, false},
     {"CHRDBP", Rec::VTI, vti::VF_CHRDBP, 1, false},
     {"CHRDR", Rec::VTI, vti::VF_CHRDR, 1, false},
-    {"SAVSI", Rec::VTI, vti::VF_SAVSI, 1, false},
+    {"SAVSI", Rec::VTI, {vti::VF, surfi::SAVSI}, 1, false},
     {"CHSTAT", Rec::VTI, vti::VF_CHSTAT, 1, false},
     {"SWAFP", Rec::NONE, {}, 1, false},
     {"TWISTA", Rec::VTI, vti::VF_TWISTA, 1, false},
@@ -562,7 +563,7 @@ inline constexpr NlVar kVfplnf[] = {
     {"DHDADI", Rec::VTI, vti::VF_DHDADI, 1, false},
     {"DHDADO", Rec::VTI, vti::VF_DHDADO, 1, false},
     {"TYPE", Rec::VTI, vti::VF_TYPE, 1, false},
-    {"SAVSO", Rec::VTI, vti::VF_SAVSO, 1, false},
+    {"SAVSO", Rec::VTI, {vti::VF, surfi::SAVSO}, 1, false},
     {"SVWB", Rec::VTI, vti::VF_SVWB, 20, false},
     {"SVB", Rec::VTI, vti::VF_SVB, 20, false},
     {"SVHB", Rec::VTI, vti::VF_SVHB, 20, false},
@@ -577,7 +578,7 @@ inline constexpr NlVar kVfschr[] = {
     {"ALPHAI", Rec::VTI, vti::VF_ALPHAI, 1, false},
     {"CLALPA", Rec::VTI, vti::VF_CLALPA, 20, false},
     {"CLMAX", Rec::VTI, vti::VF_CLMAX, 20, false},
-    {"CAMBER", Rec::VTI, vti::VF_CAMBER, 1, true},
+    {"CAMBER", Rec::VTI, {vti::VF, surfi::CAMBER}, 1, true},
     {"CM0", Rec::VTI, vti::VF_CM0, 1, false},
     {"XOVCO", Rec::VTI, vti::VF_XOVCO, 1, false},
     {"CM0T", Rec::VTI, vti::VF_CM0T, 1, false},

@@ -393,7 +393,7 @@ void GRDEFF(float h, int j) {
 
   const bool first = s.overly.ival(overly::IPASS) == 1 && j == 1;
   restore_free_air(first);
-  g.set(supwh::HGRND, h);
+  g.set(supwh::gr::HGRND, h);
   heights(q, h);
   const float hs = g.r(gr::HEFFS);
 
