@@ -279,7 +279,7 @@ void OUTPT4() {
   const int na = angle_count(), n = deflection_count();
   const auto nna = static_cast<std::size_t>(na), nn = static_cast<std::size_t>(n);
   const Reals alpha(&s.flgtcd[flgtcd::ALSCHD], nna), delta(&s.flapin_hyp[flapin::HDELTA], nn);
-  auto table = [](auto& b) { return b.span().sub(iom::hyc::TABLE.first(), 200); };
+  auto table = [](auto& b) { return b.words(iom::hyc::TABLE); };
 
   heading();
   put_text(kListing, "--INCREMENT IN NORMAL FORCE PER SPANWISE FOOT OF CONTROL------");
@@ -317,7 +317,7 @@ void M42O52() {
   s.overly.seti(overly::IOVLY, 42);
   HYPFLP();
   if (s.error.ival(error::DMPCAS) != 0 || s.error.ival(dump_flag_of("HYP")) != 0) {
-    auto table = [](auto& b) { return b.span().sub(iom::hyc::TABLE.first(), 200); };
+    auto table = [](auto& b) { return b.words(iom::hyc::TABLE); };
     DMPARY(s.flapin_hyp.span(), 16, "   F", 4);
     DMPARY(table(s.ibody), 200, "BODY", 4);
     DMPARY(table(s.iht), 200, "  HT", 4);

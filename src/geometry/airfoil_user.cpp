@@ -24,8 +24,8 @@ void XYCORD(int kind, int surface) {
   s.ibh.set(sec::YT + n - 1, 0.0f);
   s.ibh.set(sec::YC, 0.0f);
   s.ibh.set(sec::YC + n - 1, 0.0f);
-  Reals xs(s.iwing.from(sec::X), static_cast<std::size_t>(n));
-  Reals ycs(s.ibh.from(sec::YC), static_cast<std::size_t>(n));
+  Reals xs(s.iwing, sec::X, static_cast<std::size_t>(n));
+  Reals ycs(s.ibh, sec::YC, static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
     float x = s.iwing.r(sec::X + i - 1);
     float yt = s.ibh.r(sec::YT + i - 1), yc = s.ibh.r(sec::YC + i - 1);

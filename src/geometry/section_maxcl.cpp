@@ -73,7 +73,7 @@ constexpr Chart1<8> kDel4{
 void DELY() {
   State& s = st();
   const std::size_t n = static_cast<std::size_t>(s.ibw.ival(sec::N));
-  Reals xs(s.iwing.from(sec::X), n), yt(s.ibh.from(sec::YT), n);
+  Reals xs(s.iwing, sec::X, n), yt(s.ibh, sec::YT, n);
   float y1 = TBFUNX(0.0015f, xs, yt, 0, 0, "DELY", "M50O62").y;
   float y2 = TBFUNX(0.06f, xs, yt, 0, 0, "DELY", "M50O62").y;
   s.ibwhv.set(sec::DELY, 100.0f * (y2 - y1));
@@ -107,12 +107,12 @@ void CSLOPE() {
   if (s.flolog.ival(flolog::LHT) == 0) return;
   const std::size_t n = static_cast<std::size_t>(s.ibw.ival(sec::N));
   const bool upper = s.syntss.r(syntss::ZH) > s.syntss.r(syntss::ZW);
-  const std::size_t base = upper ? sec::UP : sec::LO;
-  Reals xs(s.iht.from(base), n), ys(s.ivt.from(base), n);
+  const Arr<lay::Block, 60> side = upper ? sec::UP : sec::LO;
+  Reals xs(s.iht, side, n), ys(s.ivt, side, n);
   const float rad = s.consnt.r(consnt::RAD);
   static constexpr float kAt[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
   for (int k = 1; k <= 6; ++k) {
-    std::size_t w = surfi::SLOPE + k - 1;
+    const Wd<lay::Wingi> w = surfi::SLOPE + (k - 1);
     if (s.wingi.r(w) != UNUSED) continue;
     float slope = TBFUNX(kAt[k - 1], xs, ys, 0, 0, "CSLP", "CSLOPE").dydx;
     if (!upper) slope = -slope;

@@ -27,7 +27,7 @@ struct Loads {
 // the compressible relations cannot describe the local flow.
 bool loads(const Grid& g, float mach, float a, float sq2r, float r, Loads& out) {
   State& s = st();
-  auto w = s.ipower.span();
+  auto w = s.ipower.view();
   const float deg = s.consnt.r(consnt::DEGRAD), pi = s.consnt.r(consnt::PI);
   const float m2 = mach * mach;
   const bool incompressible = mach == 0.0f || m2 == 0.0f;
@@ -97,7 +97,7 @@ float between(float a, float a0, float a1, float b0, float b1) {
 // upper-surface state of the last angle evaluated (tangent q).
 void crest(const Grid& g, float q, float c0) {
   State& s = st();
-  auto w = s.ipower.span();
+  auto w = s.ipower.view();
   auto slope_up = [&](int k) { return g.t2[k] + g.c2[k]; };
   int k = 0;
   for (int j = grid::N - 1; j >= 1; --j) {
@@ -145,7 +145,7 @@ void SLOPE(float mach, float& cla, float re, float& xac) {
   State& s = st();
   cla = UNUSED;
   if (mach >= 1.0f) return;
-  auto v = s.ibv.span();
+  auto v = s.ibv.view();
   Grid g;
   for (int k = 1; k <= grid::N; ++k) {
     g.x[k] = v.r(grid::XPTS + k);

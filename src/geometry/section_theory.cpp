@@ -74,7 +74,7 @@ void IDEAL() {
   State& s = st();
   constexpr int N = grid::N;
   const float pi = s.consnt.r(consnt::PI), rad = s.consnt.r(consnt::RAD);
-  auto ibv = s.ibv.span();
+  auto ibv = s.ibv.view();
   std::array<float, N + 1> phi{}, xp{}, c{}, sn{}, zt{}, zc{};
   for (int k = 1; k <= N; ++k) {
     phi[k] = static_cast<float>(k) * pi / 32.0f;
@@ -90,8 +90,8 @@ void IDEAL() {
   s.ibh.set(sec::SQ2R, sq2r);
 
   const std::size_t n = static_cast<std::size_t>(s.ibw.ival(sec::N));
-  Reals xs(s.iwing.from(sec::X), n);
-  Reals yts(s.ibh.from(sec::YT), n), ycs(s.ibh.from(sec::YC), n);
+  Reals xs(s.iwing, sec::X, n);
+  Reals yts(s.ibh, sec::YT, n), ycs(s.ibh, sec::YC, n);
   Reals targets(&xp[1], N);
   if (s.ibody[sec::SERIES].is_text("S")) {
     for (int k = 1; k <= N; ++k) zt[k] = TBFUNX(xp[k], xs, yts, 0, 0, "X..Y", "IDEAL").y;

@@ -13,7 +13,7 @@ namespace veldor {
 
 namespace {
 
-bool given(std::size_t flag) { return st().flolog.ival(flag) != 0; }
+bool given(Wd<lay::Flolog> flag) { return st().flolog.ival(flag) != 0; }
 
 float radians(float deg) { return deg / st().consnt.r(consnt::RAD); }
 
@@ -31,7 +31,7 @@ void tail_xcgexp() {
 void drop_flight_conditions() {
   State& s = st();
   s.overly.seti(overly::NMACHI, 0);
-  for (std::size_t w : {flolog::LSUPER, flolog::LSUBS, flolog::LTRANS}) s.flolog.seti(w, 0);
+  for (Wd<lay::Flolog> w : {flolog::LSUPER, flolog::LSUBS, flolog::LTRANS}) s.flolog.seti(w, 0);
 }
 
 }  // namespace

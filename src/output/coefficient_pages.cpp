@@ -38,20 +38,22 @@ constexpr std::array<PageConfig, 11> kConfigs = {{
     {config::BWHV, 10, kNever, true, 1},
 }};
 
-WordSpan result_block(int code) {
+// The result block of a configuration, in the IOM layout of its first 381
+// words (IBODY and IWING carry 20 words more, which no page of this kind reads).
+View<lay::Block> result_block(int code) {
   State& s = st();
   switch (code) {
-    case config::BODY: return s.ibody.span();
-    case config::WING: return s.iwing.span();
-    case config::HT: return s.iht.span();
-    case config::VT: return s.ivt.span();
-    case config::VF: return s.ivf.span();
-    case config::BW: return s.ibw.span();
-    case config::BH: return s.ibh.span();
-    case config::BV: return s.ibv.span();
-    case config::BWH: return s.ibwh.span();
-    case config::BWV: return s.ibwv.span();
-    default: return s.ibwhv.span();
+    case config::BODY: return s.ibody.part<lay::Block>();
+    case config::WING: return s.iwing.part<lay::Block>();
+    case config::HT: return s.iht.view();
+    case config::VT: return s.ivt.view();
+    case config::VF: return s.ivf.view();
+    case config::BW: return s.ibw.view();
+    case config::BH: return s.ibh.view();
+    case config::BV: return s.ibv.view();
+    case config::BWH: return s.ibwh.view();
+    case config::BWV: return s.ibwv.view();
+    default: return s.ibwhv.view();
   }
 }
 
@@ -106,15 +108,15 @@ void OUTPUT() {
   const bool damp = s.flolog.ival(flolog::LDAMP) != 0;
   const unsigned parts = given_parts();
   for (const PageConfig& c : kConfigs) {
-    const WordSpan block = result_block(c.code);
+    const View<lay::Block> block = result_block(c.code);
     const bool built = build == 1 && (c.parts & kNever) == 0 && (parts & c.parts) == c.parts;
     if (block.ival(iom::SELECT) == 0 && !built) continue;
     const int row_limit = c.downwash_rows ? downwash_rows : 21;
     const bool last_one = c.rank == last;
     if (!(last_one && power_table && build == 0))
-      HEADR(block.from(iom::CD), c.code, 1, row_limit, ground, 0, c.panels);
-    if (power_table && last_one) HEADR(block.from(iom::CD), c.code, 1, row_limit, ground, 1, c.panels);
-    if (damp) HEADR(block.from(iom::CLQ), c.code, 2, row_limit, 0, 0, c.panels);
+      HEADR(block.words(iom::ROWS), c.code, 1, row_limit, ground, 0, c.panels);
+    if (power_table && last_one) HEADR(block.words(iom::ROWS), c.code, 1, row_limit, ground, 1, c.panels);
+    if (damp) HEADR(block.words(iom::UPPER), c.code, 2, row_limit, 0, 0, c.panels);
   }
   weight_lines();
 }

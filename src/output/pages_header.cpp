@@ -55,7 +55,7 @@ struct Title {
   int column;  // print position of its first character
 };
 
-bool given(std::size_t flag) { return st().flolog.ival(flag) != 0; }
+bool given(Wd<lay::Flolog> flag) { return st().flolog.ival(flag) != 0; }
 
 // Configuration title by code; none for a vertical-panel configuration
 // without vertical tail or twin panels.
@@ -124,7 +124,7 @@ void scale_rows(WordSpan block, std::size_t first_array, std::size_t arrays, int
 
 int mach_index() { return std::clamp(st().overly.ival(overly::IMACH), 1, 20); }
 int altitude_index() { return std::clamp(st().overly.ival(overly::IALT), 1, 20); }
-WordSpan alschd() { return st().flgtcd.sub(flgtcd::ALSCHD, kMaxRows); }
+WordSpan alschd() { return st().flgtcd.words(flgtcd::ALSCHD); }
 
 bool is_planform(std::string_view code) { return st().wingi[surfi::TYPE].is_text(code); }
 
@@ -360,7 +360,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
       if (round_count(dwash) != 3) {
         put(kListing,
             "(1H0,36X, 5HALPHA,5X,6HQ/QINF,4X,6HEPSLON,2X,18HD(EPSLON)/D(ALPHA)/1H0)");
-        INTERM(2, rows, alschd(), s.idwash.from(idwash::QOQINF), ndm, na);
+        INTERM(2, rows, alschd(), s.idwash.words(idwash::ROWS), ndm, na);
       }
       if (dwash > 2.5f)
         put(kListing,

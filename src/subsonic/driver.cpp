@@ -11,7 +11,7 @@
 namespace veldor {
 namespace {
 
-bool given(std::size_t flag) { return st().flolog.ival(flag) == 1; }
+bool given(Wd<lay::Flolog> flag) { return st().flolog.ival(flag) == 1; }
 
 // Section slope and maximum lift of the current Mach index into the surface
 // records, whether or not the surface was given.

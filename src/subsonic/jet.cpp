@@ -255,7 +255,7 @@ void JETPWE() {
       }
     } else {
       if (sonic) {
-        const std::size_t e = pj::PRAT;
+        const Wd<lay::Powr> e = pj::PRAT.first();
         p.set(e, in.r(power::JETOTP) / in.r(power::AMBSTP));
         p.set(e + 1, TBFUNX(p.r(e), fig_4_6_1_32A).y);
         p.set(e + 2, jerad * p.r(e + 1));

@@ -182,11 +182,11 @@ namespace lb = supdw::lb;
 // The per-angle array from word w of SUPDW into the result block at word r:
 // straight when the camber angle is zero, else read at the case's angles from
 // the curve over the shifted angles.
-void to_block(std::size_t w, std::size_t r, std::string_view tag) {
+void to_block(Arr<lay::Supdw, 20> w, Arr<lay::Iom, 20> r, std::string_view tag) {
   State& s = st();
   const std::size_t n = static_cast<std::size_t>(angle_count());
   const bool shifted = s.supdw.r(lb::ALP0) != 0.0f;
-  const Reals xs(s.supdw, lb::ALSH, n), ys(s.supdw.from(w), n);
+  const Reals xs(s.supdw, lb::ALSH, n), ys(s.supdw, w, n);
   for (std::size_t i = 0; i < n; ++i) {
     const float v = shifted ? TBFUNX(s.flgtcd.r(flgtcd::ALSCHD + i), xs, ys, 0, 0, tag, "LOARWB").y
                             : s.supdw.r(w + i);

@@ -22,28 +22,27 @@ namespace veldor {
 namespace {
 
 struct GapSurface {
-  std::size_t given;     // FLOLOG word of the planform
-  std::size_t also;      // a second FLOLOG word that gives the surface, or the same
+  Wd<lay::Flolog> given;  // FLOLOG word of the planform
+  Wd<lay::Flolog> also;   // a second FLOLOG word that gives the surface, or the same
   std::string_view section;  // the namelist that holds the slope
   std::string_view name;
-  WordSpan (*rec)();
-  std::size_t clalpa;    // word of CLALPA(1)
-  std::size_t clamo;     // word of CLAMO
+  View<lay::SurfI> (*rec)();  // the surface's input words (CLALPA, CLMAX, CLMAXL, CLAMO)
   bool zero_mach;        // the zero-Mach lift pass runs for it
 };
 
-WordSpan wing_input() { return st().wingi.span(); }
-WordSpan ht_input() { return st().hti.span(); }
-WordSpan vt_input() { return st().vti.span(); }
+View<lay::SurfI> wing_input() { return st().wingi.part<lay::SurfI>(); }
+View<lay::SurfI> ht_input() { return st().hti.part<lay::SurfI>(); }
+View<lay::SurfI> vt_input() { return st().vti.part<lay::SurfI>(); }
+View<lay::SurfI> vf_input() { return st().vti.sub(vti::VF); }
 
 constexpr std::array<GapSurface, 4> kSurfaces = {{
-    {flolog::LWING, flolog::LWING, "WGSCHR", "WING", wing_input, surfi::CLALPA, surfi::CLAMO, true},
-    {flolog::LHT, flolog::LHT, "HTSCHR", "HORIZONTAL TAIL", ht_input, surfi::CLALPA, surfi::CLAMO, true},
-    {flolog::LVTPLN, flolog::LTVTPN, "VTSCHR", "VERTICAL TAIL", vt_input, surfi::CLALPA, surfi::CLAMO, false},
-    {flolog::LVFPLN, flolog::LVFPLN, "VFSCHR", "VENTRAL FIN", vt_input, vti::VF_CLALPA, vti::VF_CLAMO, false},
+    {flolog::LWING, flolog::LWING, "WGSCHR", "WING", wing_input, true},
+    {flolog::LHT, flolog::LHT, "HTSCHR", "HORIZONTAL TAIL", ht_input, true},
+    {flolog::LVTPLN, flolog::LTVTPN, "VTSCHR", "VERTICAL TAIL", vt_input, false},
+    {flolog::LVFPLN, flolog::LVFPLN, "VFSCHR", "VENTRAL FIN", vf_input, false},
 }};
 
-bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
+bool flag(Wd<lay::Flolog> w) { return st().flolog.ival(w) != 0; }
 bool surface_given(const GapSurface& g) { return flag(g.given) || flag(g.also); }
 
 // The maximum lift of a wing or horizontal tail of high aspect ratio is its
@@ -74,11 +73,11 @@ void tell(const GapSurface& g, const Missing& m, std::string_view where) {
 // What surface k lacks at Mach index imach.
 Missing missing_at(std::size_t k, int imach) {
   const GapSurface& g = kSurfaces[k];
-  const WordSpan in = g.rec();
+  const View<lay::SurfI> in = g.rec();
   const std::size_t i = static_cast<std::size_t>(imach) - 1;
   const std::string index = "(" + std::to_string(imach) + ")";
   Missing m;
-  if (in.r(g.clalpa + i) == UNUSED) m.add("CLALPA" + index);
+  if (in.r(surfi::CLALPA + i) == UNUSED) m.add("CLALPA" + index);
   if (needs_clmax(k) && in.r(surfi::CLMAX + i) == UNUSED) m.add("CLMAX" + index);
   return m;
 }
@@ -95,9 +94,9 @@ void zero_mach_passes() {
   for (std::size_t k = 0; k < kSurfaces.size(); ++k) {
     const GapSurface& g = kSurfaces[k];
     if (!g.zero_mach || !surface_given(g)) continue;
-    const WordSpan in = g.rec();
+    const View<lay::SurfI> in = g.rec();
     Missing m;
-    if (in.r(transonic ? g.clamo : g.clalpa) == UNUSED) m.add(transonic ? "CLAMO" : "CLALPA(1)");
+    if (in.r(transonic ? surfi::CLAMO : surfi::CLALPA.first()) == UNUSED) m.add(transonic ? "CLAMO" : "CLALPA(1)");
     if (needs_clmax(k) && in.r(surfi::CLMAXL) == UNUSED) m.add("CLMAXL");
     if (m.count > 0) {
       tell(g, m, "AT EVERY SUBSONIC CONDITION");
@@ -140,7 +139,7 @@ SlopeGapGuard::SlopeGapGuard(int imach) {
     }
     if (!g.zero_mach) continue;  // the panels' methods leave their results NDM
     // The wing or tail and the power effects that rest on them sit out the condition.
-    for (std::size_t w : {g.given, std::size_t{flolog::LPROP}, std::size_t{flolog::LJET}}) {
+    for (Wd<lay::Flolog> w : {g.given, flolog::LPROP, flolog::LJET}) {
       if (s.flolog.ival(w) == 0) continue;
       saved_[count_++] = {w, s.flolog.ival(w)};
       s.flolog.seti(w, 0);
@@ -154,18 +153,18 @@ void SlopeGapGuard::restore() {
   if (count_ > 0 && s.overly.ival(overly::IFAIR) >= 0) {
     // Every block that holds the surface left out keeps no value computed
     // without it; measured data of the Mach index are applied again.
-    auto blank = [](WordSpan b) { b.fill(iom::CD, b.size() - 1, UNUSED); };
     for (int k = 0; k < count_; ++k) {
-      const std::size_t w = saved_[k].word;
+      const Wd<lay::Flolog> w = saved_[k].word;
       if (w == flolog::LWING) {
-        for (WordSpan b : {s.iwing.span(), s.ibw.span(), s.ibwh.span(), s.ibwv.span(), s.ibwhv.span()}) blank(b);
+        s.iwing.fill(iom::BIG_ROWS, UNUSED);
+        for (Block* b : {&s.ibw, &s.ibwh, &s.ibwv, &s.ibwhv}) b->fill(iom::ROWS, UNUSED);
       } else if (w == flolog::LHT) {
-        for (WordSpan b : {s.iht.span(), s.ibh.span(), s.ibwh.span(), s.ibwhv.span()}) blank(b);
+        for (Block* b : {&s.iht, &s.ibh, &s.ibwh, &s.ibwhv}) b->fill(iom::ROWS, UNUSED);
       } else {
-        blank(s.ipower.span());
+        s.ipower.fill(ipower::ROWS, UNUSED);
         continue;
       }
-      blank(s.idwash.span());
+      s.idwash.fill(idwash::ROWS, UNUSED);
     }
     EXSUBT();
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "blocks/flolog.hpp"
 #include "blocks/iom.hpp"
 #include "blocks/surfdata.hpp"
 #include "blocks/word.hpp"
@@ -56,8 +57,8 @@ class SlopeGapGuard {
 
  private:
   struct Saved {
-    std::size_t word;
-    std::int32_t value;
+    Wd<lay::Flolog> word = flolog::LWING;  // (set before use: count_ says how many)
+    std::int32_t value = 0;
   };
   Saved saved_[6] = {};
   int count_ = 0;

@@ -263,7 +263,7 @@ void M10O12() {
   }
   for (int i = 0; i < n; ++i) {
     if (bw.r(iom::CD + i) != NOTCMP) continue;
-    for (WordSpan r : {bwv, bwh, all})
+    for (const View<lay::Block>& r : {bwv, bwh, all})
       for (Arr<lay::Iom, 20> q : {iom::CD, iom::CN, iom::CA}) r.set(q + i, NOTCMP);
   }
 }
