@@ -95,7 +95,7 @@ inline void small_case(bool tail) {
   s.flolog.seti(flolog::LFLTCN, 1);
   s.flolog.seti(flolog::LOPTNS, 1);
   s.flolog.seti(tail ? flolog::LHT : flolog::LWING, 1);
-  WordSpan in = tail ? s.hti.span() : s.wingi.span();
+  const View<lay::SurfI> in = tail ? s.hti.part<lay::SurfI>() : s.wingi.part<lay::SurfI>();
   s.flolog.seti(flolog::LSUBS, 1);
   in.set(surfi::CHRDTP, 4.0f);
   in.set(surfi::SSPNE, 20.0f);
@@ -104,13 +104,13 @@ inline void small_case(bool tail) {
   in.set(surfi::SAVSI, 0.0f);
   in.set(surfi::CHSTAT, 0.25f);
   in.set(surfi::TWISTA, 0.0f);
-  in[surfi::TYPE].set_text("STRA");
+  in.set_text(surfi::TYPE, "STRA");
   in.set(surfi::CLALPA, 0.1f);
   in.set(surfi::CLMAX, 1.5f);
   in.set(surfi::CLMAXL, 1.55f);
   in.set(surfi::CLAMO, 0.098f);
   in.set(surfi::ALPHA0, -2.0f);
-  in[surfi::CAMBER].set_logical(true);
+  in.setl(surfi::CAMBER, true);
   in.set(surfi::TOVC, 0.12f);
   in.set(surfi::TOVCO, 0.12f);
   in.set(surfi::XOVC, 0.3f);

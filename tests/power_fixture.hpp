@@ -28,7 +28,7 @@ inline constexpr const char* kTrainerCards = R"( $OPTINS SREF=160.0,CBARR=5.2,BL
    CHSTAT=0.25,TWISTA=0.0,TYPE=1.0$
 )";
 
-inline void set_planform(WordSpan in, float ct, float sspne, float sspn, float cr, float sweep) {
+inline void set_planform(View<lay::SurfI> in, float ct, float sspne, float sspn, float cr, float sweep) {
   in.set(surfi::CHRDTP, ct);
   in.set(surfi::SSPNE, sspne);
   in.set(surfi::SSPN, sspn);
@@ -36,7 +36,7 @@ inline void set_planform(WordSpan in, float ct, float sspne, float sspn, float c
   in.set(surfi::SAVSI, sweep);
   in.set(surfi::CHSTAT, 0.0f);
   in.set(surfi::TWISTA, 0.0f);
-  in[surfi::TYPE].set_text("STRA");
+  in.set_text(surfi::TYPE, "STRA");
   in.set(surfi::TOVC, 0.12f);
   in.set(surfi::CM0, -0.04f);
 }

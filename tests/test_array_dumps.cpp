@@ -50,7 +50,7 @@ int find_line(const std::vector<std::string>& recs, const std::string& text) {
   return -1;
 }
 
-void set_flag(std::size_t w) { st().flolog.seti(w, 1); }
+void set_flag(Wd<lay::Flolog> w) { st().flolog.seti(w, 1); }
 void ask(std::string_view name) {
   for (std::size_t k = 0; k < kDumpNames.size(); ++k)
     if (kDumpNames[k] == name) st().error.seti(error::ALL + dump_flag_word(k + 1), 1);
@@ -64,7 +64,7 @@ void wing_body_case() {
   st().wingi.set_text(surfi::TYPE, "STRA");
 }
 
-void condition(std::size_t regime) {
+void condition(Wd<lay::Flolog> regime) {
   State& s = st();
   s.flolog.seti(flolog::LSUBS, 0);
   s.flolog.seti(flolog::LTRANS, 0);
@@ -205,8 +205,8 @@ GTEST_TEST(ArrayDumps, DumpAllPrintsEveryArrayAndSetsTheFlagsOfTheCase) {
 GTEST_TEST(ArrayDumps, DeviceDumpsOfDumpCaseByDeviceAndRegime) {
   struct Row {
     const char* what;
-    std::size_t regime;
-    std::size_t device;  // FLOLOG flag of the device namelist
+    Wd<lay::Flolog> regime;
+    Wd<lay::Flolog> device;  // FLOLOG flag of the device namelist
     float ftype, stype;
     bool trim, tail, contab;
     Seq expected;

@@ -32,8 +32,8 @@ std::string idtext() {
   return rstrip(s);
 }
 
-int err(std::size_t w) { return st().error.ival(w); }
-int flag(std::size_t w) { return st().flolog.ival(w); }
+int err(Wd<lay::ErrorRec> w) { return st().error.ival(w); }
+int flag(Wd<lay::Flolog> w) { return st().flolog.ival(w); }
 
 GTEST_TEST(CaseBuilder, ListsTheCaseAndReadsItsNamelists) {
   InputRun run({"CASEID TEST RUN 1", " $FLTCON NMACH=1.,MACH=.5,ALT=0.$END", "NEXT CASE"});
@@ -77,7 +77,11 @@ GTEST_TEST(CaseBuilder, ControlCards) {
       {"NAMELIST", [] { return err(error::INMLST) == 1; }},
       {"DUMP ALL", [] { return err(error::DMPALL) == 1; }},
       {"DUMP CASE", [] { return err(error::DMPCAS) == 1; }},
-      {"DUMP B,DYNH BODY", [] { return err(4) == 1 && err(18) == 1 && err(68) == 1 && err(5) == 0; }},
+      // B and A are the first two DUMP names, BODY the first of the block dumps.
+      {"DUMP B,DYNH BODY", [] {
+         return err(error::DUMPS1.first()) == 1 && err(error::DMPDYH) == 1 && err(error::DMPBLK.first()) == 1 &&
+                err(error::DUMPS1 + 1) == 0;
+       }},
       {"DERIV RAD", [] { return flag(flolog::LDERAD) == 1; }},
       {"DIM M", [] { return st().caseid.ival(caseid::DIMSYS) == 3; }},
       {"DIM CM", [] { return st().caseid.ival(caseid::DIMSYS) == 4; }},

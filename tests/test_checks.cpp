@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "case_fixture.hpp"
@@ -26,7 +27,7 @@ void base_case() {
   s.option.set(option::SREF, 100.0f);
   s.option.set(option::CBARR, 10.0f);
   // The sizes a low-aspect-ratio case divides by, used only when LARWB is given.
-  for (std::size_t w : {power::SREF, power::L, power::HB, power::BB}) s.power.set(w, 10.0f);
+  for (Wd<lay::Power> w : {power::SREF, power::L, power::HB, power::BB}) s.power.set(w, 10.0f);
 }
 
 bool rejected() { return st().error.ival(error::IERR) == 1; }
@@ -196,7 +197,7 @@ GTEST_TEST(CaseChecks, FlapInboardSpanInsideTheBody) {
 
 GTEST_TEST(CaseChecks, RequiredNamelists) {
   struct Case {
-    std::vector<std::size_t> flags;
+    std::vector<Wd<lay::Flolog>> flags;
     std::vector<std::string> messages;
   };
   const Case cases[] = {
@@ -223,7 +224,7 @@ GTEST_TEST(CaseChecks, RequiredNamelists) {
     State& s = st();
     s.flolog.seti(flolog::LFLTCN, 0);
     s.flolog.seti(flolog::LSYNTH, 0);
-    for (std::size_t w : c.flags) s.flolog.seti(w, 1);
+    for (Wd<lay::Flolog> w : c.flags) s.flolog.seti(w, 1);
     CHECK();
     const std::string out = listing();
     std::string want;
@@ -386,23 +387,22 @@ GTEST_TEST(CaseChecks, LoopCountsAndAtmosphere) {
 GTEST_TEST(CaseChecks, CountsAboveTheirArraysRejectTheCase) {
   struct Case {
     const char* name;
-    std::size_t w;
-    bool body;
+    std::variant<Wd<lay::Flgtcd>, Wd<lay::Bodyi>> w;  // the count's word, of FLGTCD or BODYI
     float value;
     bool reject;
   };
   const Case cases[] = {
-      {"NMACH", flgtcd::NMACH, false, 21.0f, true}, {"NMACH", flgtcd::NMACH, false, 20.4f, false},
-      {"NMACH", flgtcd::NMACH, false, 1.0e30f, true}, {"NALPHA", flgtcd::NALPHA, false, 25.0f, true},
-      {"NALT", flgtcd::NALT, false, 21.0f, true},   {"NGH", flgtcd::NGH, false, 11.0f, true},
-      {"NGH", flgtcd::NGH, false, 10.0f, false},    {"NX", bodyi::NX, true, 3.0e9f, true},
-      {"NX", bodyi::NX, true, -5.0f, false},
+      {"NMACH", flgtcd::NMACH, 21.0f, true}, {"NMACH", flgtcd::NMACH, 20.4f, false},
+      {"NMACH", flgtcd::NMACH, 1.0e30f, true}, {"NALPHA", flgtcd::NALPHA, 25.0f, true},
+      {"NALT", flgtcd::NALT, 21.0f, true},   {"NGH", flgtcd::NGH, 11.0f, true},
+      {"NGH", flgtcd::NGH, 10.0f, false},    {"NX", bodyi::NX, 3.0e9f, true},
+      {"NX", bodyi::NX, -5.0f, false},
   };
   for (const Case& c : cases) {
     base_case();
     State& s = st();
-    if (c.body) s.bodyi.set(c.w, c.value);
-    else s.flgtcd.set(c.w, c.value);
+    if (const auto* w = std::get_if<Wd<lay::Bodyi>>(&c.w)) s.bodyi.set(*w, c.value);
+    else s.flgtcd.set(std::get<Wd<lay::Flgtcd>>(c.w), c.value);
     s.flgtcd.set(flgtcd::LOOP, 2.0f);
     // Every array the counts use is given in full, so only the limits speak.
     for (std::size_t i = 0; i < 20; ++i) {

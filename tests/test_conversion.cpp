@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "blocks/state.hpp"
 #include "output/io.hpp"
@@ -13,24 +15,12 @@ namespace {
 
 void fresh() { fixture::fresh_case(); }
 
-enum class Rec { Flgtcd, Option, Syntss, Bodyi, Wingi, Hti, Vti, Power, Flapin, FlapinHyp, FlapinTj };
-
-Word& word(Rec r, std::size_t w) {
-  State& s = st();
-  switch (r) {
-    case Rec::Flgtcd: return s.flgtcd[w];
-    case Rec::Option: return s.option[w];
-    case Rec::Syntss: return s.syntss[w];
-    case Rec::Bodyi: return s.bodyi[w];
-    case Rec::Wingi: return s.wingi[w];
-    case Rec::Hti: return s.hti[w];
-    case Rec::Vti: return s.vti[w];
-    case Rec::Power: return s.power[w];
-    case Rec::Flapin: return s.flapin[w];
-    case Rec::FlapinHyp: return s.flapin_hyp[w];
-    case Rec::FlapinTj: return s.flapin_tj[w];
-  }
-  return s.flgtcd[0];
+// A word of one record of the run state, reached when the case runs: the
+// record and the word's layout must agree.
+using WordAt = std::function<Word&()>;
+template <class R, class M>
+WordAt word(R State::*rec, Wd<M> w) {
+  return [rec, w]() -> Word& { return (st().*rec)[w]; };
 }
 
 }  // namespace
@@ -39,83 +29,82 @@ Word& word(Rec r, std::size_t w) {
 GTEST_TEST(Conversion, EveryClassInEverySystem) {
   struct Case {
     const char* what;
-    Rec rec;
-    std::size_t w;
-    std::size_t flag;  // namelist-given flag needed, or 99
+    WordAt w;
+    std::optional<Wd<lay::Flolog>> flag;  // namelist-given flag needed
     int dim;
     float scale, in, out;
   };
   const Case cases[] = {
       // L: scaled length
-      {"SSPN IN", Rec::Wingi, surfi::SSPN, 99, 2, 1.0f, 120.0f, 10.0f},
-      {"SSPN M", Rec::Wingi, surfi::SSPN, 99, 3, 1.0f, 3.048f, 10.0f},
-      {"SSPN CM", Rec::Wingi, surfi::SSPN, 99, 4, 1.0f, 304.8f, 10.0f},
-      {"SSPN FT scale", Rec::Wingi, surfi::SSPN, 99, 1, 0.1f, 100.0f, 10.0f},
-      {"SSPN IN scale", Rec::Wingi, surfi::SSPN, 99, 2, 0.5f, 120.0f, 5.0f},
-      {"VF SSPN M", Rec::Vti, vti::VF_SSPN, 99, 3, 1.0f, 0.3048f, 1.0f},
-      {"X FT scale", Rec::Bodyi, bodyi::X + 1, 99, 1, 0.1f, 30.0f, 3.0f},
-      {"XCG CM", Rec::Syntss, syntss::XCG, 99, 4, 1.0f, 30.48f, 1.0f},
-      {"CBARR IN", Rec::Option, option::CBARR, 99, 2, 1.0f, 24.0f, 2.0f},
+      {"SSPN IN", word(&State::wingi, surfi::SSPN), std::nullopt, 2, 1.0f, 120.0f, 10.0f},
+      {"SSPN M", word(&State::wingi, surfi::SSPN), std::nullopt, 3, 1.0f, 3.048f, 10.0f},
+      {"SSPN CM", word(&State::wingi, surfi::SSPN), std::nullopt, 4, 1.0f, 304.8f, 10.0f},
+      {"SSPN FT scale", word(&State::wingi, surfi::SSPN), std::nullopt, 1, 0.1f, 100.0f, 10.0f},
+      {"SSPN IN scale", word(&State::wingi, surfi::SSPN), std::nullopt, 2, 0.5f, 120.0f, 5.0f},
+      {"VF SSPN M", word(&State::vti, vti::VF_SSPN), std::nullopt, 3, 1.0f, 0.3048f, 1.0f},
+      {"X FT scale", word(&State::bodyi, bodyi::X + 1), std::nullopt, 1, 0.1f, 30.0f, 3.0f},
+      {"XCG CM", word(&State::syntss, syntss::XCG), std::nullopt, 4, 1.0f, 30.48f, 1.0f},
+      {"CBARR IN", word(&State::option, option::CBARR), std::nullopt, 2, 1.0f, 24.0f, 2.0f},
       // A: scaled area
-      {"SREF IN", Rec::Option, option::SREF, 99, 2, 1.0f, 14400.0f, 100.0f},
-      {"SREF M", Rec::Option, option::SREF, 99, 3, 1.0f, 9.290304f, 100.0f},
-      {"SREF CM", Rec::Option, option::SREF, 99, 4, 1.0f, 929.0304f, 1.0f},
-      {"SREF FT scale", Rec::Option, option::SREF, 99, 1, 0.1f, 100.0f, 1.0f},
-      {"S body IN", Rec::Bodyi, bodyi::S + 2, 99, 2, 1.0f, 288.0f, 2.0f},
-      {"SV M", Rec::Vti, vti::SV, 99, 3, 1.0f, 0.09290304f, 1.0f},
+      {"SREF IN", word(&State::option, option::SREF), std::nullopt, 2, 1.0f, 14400.0f, 100.0f},
+      {"SREF M", word(&State::option, option::SREF), std::nullopt, 3, 1.0f, 9.290304f, 100.0f},
+      {"SREF CM", word(&State::option, option::SREF), std::nullopt, 4, 1.0f, 929.0304f, 1.0f},
+      {"SREF FT scale", word(&State::option, option::SREF), std::nullopt, 1, 0.1f, 100.0f, 1.0f},
+      {"S body IN", word(&State::bodyi, bodyi::S + 2), std::nullopt, 2, 1.0f, 288.0f, 2.0f},
+      {"SV M", word(&State::vti, vti::SV), std::nullopt, 3, 1.0f, 0.09290304f, 1.0f},
       // G: length or speed, not scaled
-      {"VINF IN", Rec::Flgtcd, flgtcd::VINF, 99, 2, 1.0f, 12000.0f, 1000.0f},
-      {"ALT IN scale", Rec::Flgtcd, flgtcd::ALT + 1, 99, 2, 0.1f, 1200.0f, 100.0f},
-      {"ALT M", Rec::Flgtcd, flgtcd::ALT, 99, 3, 1.0f, 3048.0f, 10000.0f},
-      {"GRDHT FT scale", Rec::Flgtcd, flgtcd::GRDHT, 99, 1, 0.1f, 20.0f, 20.0f},
-      {"LARWB XCG scale", Rec::Power, power::XCG, 99, 1, 0.1f, 20.0f, 20.0f},
+      {"VINF IN", word(&State::flgtcd, flgtcd::VINF), std::nullopt, 2, 1.0f, 12000.0f, 1000.0f},
+      {"ALT IN scale", word(&State::flgtcd, flgtcd::ALT + 1), std::nullopt, 2, 0.1f, 1200.0f, 100.0f},
+      {"ALT M", word(&State::flgtcd, flgtcd::ALT), std::nullopt, 3, 1.0f, 3048.0f, 10000.0f},
+      {"GRDHT FT scale", word(&State::flgtcd, flgtcd::GRDHT), std::nullopt, 1, 0.1f, 20.0f, 20.0f},
+      {"LARWB XCG scale", word(&State::power, power::XCG), std::nullopt, 1, 0.1f, 20.0f, 20.0f},
       // S: area, not scaled
-      {"LARWB SREF IN", Rec::Power, power::SREF, 99, 2, 0.1f, 144.0f, 1.0f},
-      {"LARWB SWET M", Rec::Power, power::SWET, 99, 3, 1.0f, 0.9290304f, 10.0f},
+      {"LARWB SREF IN", word(&State::power, power::SREF), std::nullopt, 2, 0.1f, 144.0f, 1.0f},
+      {"LARWB SWET M", word(&State::power, power::SWET), std::nullopt, 3, 1.0f, 0.9290304f, 10.0f},
       // P: pressure
-      {"PINF IN", Rec::Flgtcd, flgtcd::PINF, 99, 2, 1.0f, 14.7f, 2116.8f},
-      {"PINF M", Rec::Flgtcd, flgtcd::PINF, 99, 3, 1.0f, 101325.0f, 2116.2132f},
-      {"PINF CM", Rec::Flgtcd, flgtcd::PINF, 99, 4, 1.0f, 10.1325f, 2116.2132f},
-      {"JETOTP IN", Rec::Power, power::JETOTP, 99, 2, 1.0f, 1.0f, 144.0f},
+      {"PINF IN", word(&State::flgtcd, flgtcd::PINF), std::nullopt, 2, 1.0f, 14.7f, 2116.8f},
+      {"PINF M", word(&State::flgtcd, flgtcd::PINF), std::nullopt, 3, 1.0f, 101325.0f, 2116.2132f},
+      {"PINF CM", word(&State::flgtcd, flgtcd::PINF), std::nullopt, 4, 1.0f, 10.1325f, 2116.2132f},
+      {"JETOTP IN", word(&State::power, power::JETOTP), std::nullopt, 2, 1.0f, 1.0f, 144.0f},
       // T: temperature
-      {"TINF M", Rec::Flgtcd, flgtcd::TINF, 99, 3, 1.0f, 288.15f, 518.67f},
-      {"TINF IN", Rec::Flgtcd, flgtcd::TINF, 99, 2, 1.0f, 500.0f, 500.0f},
-      {"AMBTMP CM", Rec::Power, power::AMBTMP, 99, 4, 1.0f, 300.0f, 540.0f},
+      {"TINF M", word(&State::flgtcd, flgtcd::TINF), std::nullopt, 3, 1.0f, 288.15f, 518.67f},
+      {"TINF IN", word(&State::flgtcd, flgtcd::TINF), std::nullopt, 2, 1.0f, 500.0f, 500.0f},
+      {"AMBTMP CM", word(&State::power, power::AMBTMP), std::nullopt, 4, 1.0f, 300.0f, 540.0f},
       // F: force or weight
-      {"WT M", Rec::Flgtcd, flgtcd::WT, 99, 3, 1.0f, 1000.0f, 224.8089f},
-      {"WT IN", Rec::Flgtcd, flgtcd::WT, 99, 2, 1.0f, 1000.0f, 1000.0f},
+      {"WT M", word(&State::flgtcd, flgtcd::WT), std::nullopt, 3, 1.0f, 1000.0f, 224.8089f},
+      {"WT IN", word(&State::flgtcd, flgtcd::WT), std::nullopt, 2, 1.0f, 1000.0f, 1000.0f},
       // R: Reynolds number per unit length
-      {"RNNUB M", Rec::Flgtcd, flgtcd::RNNUB, 99, 3, 1.0f, 1.0e6f, 3.048e5f},
-      {"RNNUB IN", Rec::Flgtcd, flgtcd::RNNUB, 99, 2, 1.0f, 1.0e6f, 1.0e6f},
+      {"RNNUB M", word(&State::flgtcd, flgtcd::RNNUB), std::nullopt, 3, 1.0f, 1.0e6f, 3.048e5f},
+      {"RNNUB IN", word(&State::flgtcd, flgtcd::RNNUB), std::nullopt, 2, 1.0f, 1.0e6f, 1.0e6f},
       // U: roughness
-      {"ROUGFC M", Rec::Option, option::ROUGFC, 99, 3, 1.0f, 0.00254f, 0.001f},
-      {"ROUGFC IN", Rec::Option, option::ROUGFC, 99, 2, 1.0f, 0.00254f, 0.00254f},
-      {"ROUGFC FT scale", Rec::Option, option::ROUGFC, 99, 1, 0.1f, 0.00254f, 0.00254f},
+      {"ROUGFC M", word(&State::option, option::ROUGFC), std::nullopt, 3, 1.0f, 0.00254f, 0.001f},
+      {"ROUGFC IN", word(&State::option, option::ROUGFC), std::nullopt, 2, 1.0f, 0.00254f, 0.00254f},
+      {"ROUGFC FT scale", word(&State::option, option::ROUGFC), std::nullopt, 1, 0.1f, 0.00254f, 0.00254f},
       // device inputs, converted when their namelist was given
-      {"KS IN", Rec::Flapin, flapin::KS, flolog::LSYMFL, 2, 1.0f, 1.0f, 12.0f},
-      {"RL IN", Rec::Flapin, flapin::RL, flolog::LSYMFL, 2, 1.0f, 1.0f, 144.0f},
-      {"CHRDFI SYMFLP IN", Rec::Flapin, flapin::CHRDFI, flolog::LSYMFL, 2, 1.0f, 24.0f, 2.0f},
-      {"CHRDFI ASYFLP IN", Rec::Flapin, flapin::CHRDFI, flolog::LASYM, 2, 1.0f, 24.0f, 2.0f},
-      {"CHRDFI none IN", Rec::Flapin, flapin::CHRDFI, 99, 2, 1.0f, 24.0f, 24.0f},
-      {"CPRMEI none IN", Rec::Flapin, flapin::CPRMEI, 99, 2, 1.0f, 24.0f, 24.0f},
-      {"FC TRNJET M", Rec::FlapinTj, flapin::FC + 3, flolog::LTRNJT, 3, 1.0f, 100.0f, 22.48089f},
-      {"LFP TRNJET scale", Rec::FlapinTj, flapin::LFP, flolog::LTRNJT, 1, 0.1f, 5.0f, 5.0f},
-      {"XHL HYPEFF IN", Rec::FlapinHyp, flapin::XHL, flolog::LHYPEF, 2, 1.0f, 36.0f, 3.0f},
-      {"TWOTI HYPEFF IN", Rec::FlapinHyp, flapin::TWOTI, flolog::LHYPEF, 2, 1.0f, 36.0f, 36.0f},
+      {"KS IN", word(&State::flapin, flapin::KS), flolog::LSYMFL, 2, 1.0f, 1.0f, 12.0f},
+      {"RL IN", word(&State::flapin, flapin::RL), flolog::LSYMFL, 2, 1.0f, 1.0f, 144.0f},
+      {"CHRDFI SYMFLP IN", word(&State::flapin, flapin::CHRDFI), flolog::LSYMFL, 2, 1.0f, 24.0f, 2.0f},
+      {"CHRDFI ASYFLP IN", word(&State::flapin, flapin::CHRDFI), flolog::LASYM, 2, 1.0f, 24.0f, 2.0f},
+      {"CHRDFI none IN", word(&State::flapin, flapin::CHRDFI), std::nullopt, 2, 1.0f, 24.0f, 24.0f},
+      {"CPRMEI none IN", word(&State::flapin, flapin::CPRMEI), std::nullopt, 2, 1.0f, 24.0f, 24.0f},
+      {"FC TRNJET M", word(&State::flapin_tj, flapin::FC + 3), flolog::LTRNJT, 3, 1.0f, 100.0f, 22.48089f},
+      {"LFP TRNJET scale", word(&State::flapin_tj, flapin::LFP), flolog::LTRNJT, 1, 0.1f, 5.0f, 5.0f},
+      {"XHL HYPEFF IN", word(&State::flapin_hyp, flapin::XHL), flolog::LHYPEF, 2, 1.0f, 36.0f, 3.0f},
+      {"TWOTI HYPEFF IN", word(&State::flapin_hyp, flapin::TWOTI), flolog::LHYPEF, 2, 1.0f, 36.0f, 36.0f},
       // system 0 (a DIM card with an unknown unit) converts as FT
-      {"SSPN system 0", Rec::Wingi, surfi::SSPN, 99, 0, 1.0f, 120.0f, 120.0f},
-      {"SSPN system 0 scale", Rec::Wingi, surfi::SSPN, 99, 0, 0.5f, 120.0f, 60.0f},
+      {"SSPN system 0", word(&State::wingi, surfi::SSPN), std::nullopt, 0, 1.0f, 120.0f, 120.0f},
+      {"SSPN system 0 scale", word(&State::wingi, surfi::SSPN), std::nullopt, 0, 0.5f, 120.0f, 60.0f},
       // words that are not dimensional stay as given
-      {"SAVSI IN", Rec::Wingi, surfi::SAVSI, 99, 2, 0.5f, 45.0f, 45.0f},
-      {"ALIW M", Rec::Syntss, syntss::ALIW, 99, 3, 0.5f, 2.0f, 2.0f},
-      {"MACH IN", Rec::Flgtcd, flgtcd::MACH, 99, 2, 1.0f, 0.8f, 0.8f},
+      {"SAVSI IN", word(&State::wingi, surfi::SAVSI), std::nullopt, 2, 0.5f, 45.0f, 45.0f},
+      {"ALIW M", word(&State::syntss, syntss::ALIW), std::nullopt, 3, 0.5f, 2.0f, 2.0f},
+      {"MACH IN", word(&State::flgtcd, flgtcd::MACH), std::nullopt, 2, 1.0f, 0.8f, 0.8f},
   };
   for (const Case& c : cases) {
     fresh();
-    if (c.flag != 99) st().flolog.seti(c.flag, 1);
-    word(c.rec, c.w).set_real(c.in);
+    if (c.flag) st().flolog.seti(*c.flag, 1);
+    c.w().set_real(c.in);
     CONV(c.dim, c.scale);
-    EXPECT_NEAR(word(c.rec, c.w).real(), c.out, 2e-6f * std::fabs(c.out)) << c.what;
+    EXPECT_NEAR(c.w().real(), c.out, 2e-6f * std::fabs(c.out)) << c.what;
   }
 }
 

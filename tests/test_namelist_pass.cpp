@@ -15,9 +15,9 @@ namespace {
 using testing::InputRun;
 using testing::rstrip;
 
-int flag(std::size_t w) { return st().flolog.ival(w); }
-float fl(std::size_t w) { return st().flgtcd.r(w); }
-float body(std::size_t w) { return st().bodyi.r(w); }
+int flag(Wd<lay::Flolog> w) { return st().flolog.ival(w); }
+float fl(Wd<lay::Flgtcd> w) { return st().flgtcd.r(w); }
+float body(Wd<lay::Bodyi> w) { return st().bodyi.r(w); }
 
 // Reads one case made of the FLTCON card and the given cards.
 std::unique_ptr<InputRun> one_case(std::vector<std::string> cards) {
