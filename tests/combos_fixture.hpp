@@ -145,8 +145,8 @@ inline void wing_body_case(std::initializer_list<float> angles, bool tail = true
   s.syntss.set(syntss::ALIH, 0.0f);
   s.flolog.seti(flolog::LBODY, 1);
   s.flolog.seti(flolog::LWING, 1);
-  for (std::size_t e : {exper::IXBODY, exper::IXWING, exper::IXHT, exper::IXQ, exper::IXEPS,
-                        exper::IXDEDA})
+  for (Wd<lay::Exper> e : {exper::IXBODY, exper::IXWING, exper::IXHT, exper::IXQ, exper::IXEPS,
+                           exper::IXDEDA})
     s.exper.seti(e, 0);
 
   Bodyi& b = s.bodyi;

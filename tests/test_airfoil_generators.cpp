@@ -274,7 +274,7 @@ GTEST_TEST(Generators, SupersonicShapesWriteTheirSectionWords) {
   for (const Case& c : cases) {
     ASSERT_TRUE(generate(c.card)) << c.card;
     State& s = st();
-    WordSpan r = surface_record(1);
+    const View<lay::SurfI> r = surface_record(1);
     EXPECT_FLOAT_EQ(r.r(surfi::XOVC), c.xovc) << c.card;
     EXPECT_FLOAT_EQ(r.r(surfi::KSHARP), c.ksharp) << c.card;
     EXPECT_FLOAT_EQ(r.r(surfi::TCEFF), 0.04f) << c.card;

@@ -41,10 +41,10 @@ void give_2412_points(int surface, int n) {
 }
 
 // Every section word that the module fills.
-const std::size_t kSectionWords[] = {surfi::TOVC,  surfi::DELTAY, surfi::XOVC,  surfi::CLI,
-                                     surfi::ALPHAI, surfi::CLALPA, surfi::CLMAX, surfi::XAC,
-                                     surfi::CM0,   surfi::LERI,   surfi::CLMAXL, surfi::CLAM0,
-                                     surfi::ALPHA0, surfi::YCM};
+const Wd<lay::SurfI> kSectionWords[] = {surfi::TOVC,  surfi::DELTAY, surfi::XOVC,  surfi::CLI,
+                                        surfi::ALPHAI, surfi::CLALPA, surfi::CLMAX, surfi::XAC,
+                                        surfi::CM0,   surfi::LERI,   surfi::CLMAXL, surfi::CLAM0,
+                                        surfi::ALPHA0, surfi::YCM};
 
 }  // namespace
 
@@ -54,7 +54,7 @@ GTEST_TEST(AirfoilModule, PlanformWithoutSectionOnlyWarns) {
   give_mach({0.3f});
   M50O62();
   EXPECT_EQ(listing(), "0*** WARNING *** WING NOT STRAIGHT TAPERED. UNIFORM SECTION ASSUMED.\n");
-  for (std::size_t w : kSectionWords) EXPECT_EQ(st().wingi.r(w), UNUSED) << w;
+  for (Wd<lay::SurfI> w : kSectionWords) EXPECT_EQ(st().wingi.r(w), UNUSED) << w.i;
   EXPECT_FALSE(st().wingi.lval(surfi::CAMBER));
   EXPECT_EQ(st().overly.ival(overly::IOVLY), 50);
 }
@@ -96,8 +96,8 @@ GTEST_TEST(AirfoilModule, DesignationCardFillsTheOpenWords) {
   EXPECT_FLOAT_EQ(r.r(surfi::LERI), 1.1019f * 0.0144f);
   EXPECT_NEAR(r.r(surfi::ALPHA0), -2.0f, 0.25f);
   EXPECT_NEAR(r.r(surfi::CLI), 0.256f, 0.003f);
-  for (std::size_t w : {surfi::LERO, surfi::TOVCO, surfi::XOVCO, surfi::CM0T})
-    EXPECT_EQ(r.r(w), UNUSED) << w;
+  for (Wd<lay::SurfI> w : {surfi::LERO, surfi::TOVCO, surfi::XOVCO, surfi::CM0T})
+    EXPECT_EQ(r.r(w), UNUSED) << w.i;
   std::string out = listing();
   EXPECT_EQ(count_of(out, "WING SECTION DEFINITION"), 1);  // the theory page only
   EXPECT_EQ(count_of(out, "UPPER ABSCISSA"), 0);
@@ -187,14 +187,14 @@ GTEST_TEST(AirfoilModule, UserSectionMatchesItsDesignationTwin) {
   M50O62();
   Wingi& r = st().wingi;
   struct Tol {
-    std::size_t w;
+    Wd<lay::SurfI> w;
     float tol;
   };
   for (Tol t : {Tol{surfi::TOVC, 0.001f}, Tol{surfi::ALPHA0, 0.05f}, Tol{surfi::CM0, 0.002f},
                 Tol{surfi::CLI, 0.01f}, Tol{surfi::CLAM0, 0.002f}, Tol{surfi::CLALPA, 0.002f},
                 Tol{surfi::XAC, 0.005f}, Tol{surfi::DELTAY, 0.15f}, Tol{surfi::CLMAX, 0.05f},
                 Tol{surfi::YCM, 0.0005f}, Tol{surfi::XOVC, 0.05f}})
-    EXPECT_NEAR(r.r(t.w), twin.r(t.w), t.tol) << t.w;
+    EXPECT_NEAR(r.r(t.w), twin.r(t.w), t.tol) << t.w.i;
   EXPECT_TRUE(r.lval(surfi::CAMBER));
   // The user's leading-edge radius: the circle through the second point.
   EXPECT_NEAR(r.r(surfi::LERI), twin.r(surfi::LERI), 0.005f);
@@ -245,7 +245,7 @@ GTEST_TEST(AirfoilModule, UnusableInputLeavesTheWordsNotGiven) {
     EXPECT_EQ(count_of(out, std::string("0*** ERROR *** WING SECTION - ") + c.why), 1)
         << c.name << "\n" << out;
     EXPECT_EQ(count_of(out, "NO SECTION CHARACTERISTICS ARE COMPUTED FOR THIS SURFACE"), 1);
-    for (std::size_t w : kSectionWords) EXPECT_EQ(st().wingi.r(w), UNUSED) << c.name << " " << w;
+    for (Wd<lay::SurfI> w : kSectionWords) EXPECT_EQ(st().wingi.r(w), UNUSED) << c.name << " " << w.i;
     EXPECT_FALSE(st().wingi.lval(surfi::CAMBER));
     EXPECT_NE(st().hti.r(surfi::CLALPA), UNUSED) << c.name;  // the next surface goes on
   }

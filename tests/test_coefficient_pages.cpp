@@ -27,8 +27,8 @@ void set_given(Given g) {
   s.flolog.seti(flolog::LVFPLN, g.f);
 }
 
-void select(std::initializer_list<WordSpan> blocks) {
-  for (WordSpan b : blocks) b.seti(iom::SELECT, 1);
+void select(std::initializer_list<View<lay::Select>> blocks) {
+  for (View<lay::Select> b : blocks) b.seti(iom::SELECT, 1);
 }
 
 // One entry per page: a short configuration name, "S" static or "D" dynamic,
@@ -109,7 +109,7 @@ GTEST_TEST(PageOrder, SelectionTableOfTheCaseChecks) {
     s.flolog.seti(flolog::LPROP, c.power);
     s.ipower.seti(iom::SELECT, c.power);
     for (const std::string& n : c.selected) {
-      const std::pair<const char*, WordSpan> blocks[] = {
+      const std::pair<const char*, View<lay::Select>> blocks[] = {
           {"B", s.ibody}, {"W", s.iwing}, {"H", s.iht},
           {"V", s.ivt},   {"F", s.ivf},   {"BW", s.ibw},
           {"BH", s.ibh},  {"BV", s.ibv},  {"BWH", s.ibwh},

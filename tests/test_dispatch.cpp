@@ -48,7 +48,7 @@ std::vector<std::string> route(float mach, unsigned in, int imach = 2, int ialt 
   s.overly.seti(overly::IMACH, imach);
   s.overly.seti(overly::IALT, ialt);
   s.flgtcd.set(flgtcd::MACH + static_cast<std::size_t>(imach) - 1, mach);
-  const std::pair<unsigned, std::size_t> flags[] = {
+  const std::pair<unsigned, Wd<lay::Flolog>> flags[] = {
       {HYPEFF, flolog::LHYPEF}, {HYPERS, flolog::HYPERS}, {TRNJET, flolog::LTRNJT},
       {LARWB, flolog::LLARWB},  {SYMFLP, flolog::LSYMFL}, {ASYFLP, flolog::LASYM},
       {TRIM, flolog::LTRIM},    {HT, flolog::LHT}};

@@ -102,7 +102,7 @@ GTEST_TEST(ExperimentalData, LaterNamelistOfAMachIndexWins) {
 GTEST_TEST(ExperimentalData, KindFlagsLookAtTheFirstAngle) {
   struct Case {
     const char* card;
-    std::size_t flag;
+    Wd<lay::Exper> flag;
     bool set;
   };
   const Case cases[] = {

@@ -16,9 +16,23 @@ namespace {
 
 using namespace powertest;
 
-std::vector<float> words(WordSpan b, std::size_t from, std::size_t n) {
+// The longitudinal results of a block, in word order.
+constexpr Arr<lay::Iom, 20> kLongitudinal[] = {iom::CD, iom::CL,  iom::CM, iom::CN,
+                                               iom::CA, iom::CLA, iom::CMA};
+
+// Elements 0..n-1 of the array a of block b.
+std::vector<float> words(CView<lay::Iom> b, Arr<lay::Iom, 20> a, std::size_t n) {
   std::vector<float> v;
-  for (std::size_t i = 0; i < n; ++i) v.push_back(b.r(from + i));
+  for (std::size_t i = 0; i < n; ++i) v.push_back(b.r(a + i));
+  return v;
+}
+// Every longitudinal result of block b, all 20 angles of CD, then of CL, ...
+std::vector<float> longitudinal(CView<lay::Iom> b) {
+  std::vector<float> v;
+  for (Arr<lay::Iom, 20> a : kLongitudinal) {
+    const std::vector<float> w = words(b, a, 20);
+    v.insert(v.end(), w.begin(), w.end());
+  }
   return v;
 }
 
@@ -52,7 +66,7 @@ GTEST_TEST(GroundEffect, EveryHeightAndDeflectionStartsFromFreeAir) {
   State& s = st();
   EXPECT_EQ(s.overly.ival(overly::IPASS), 3);
   EXPECT_EQ(s.overly.ival(overly::IFAIR), 3);
-  const auto last = words(s.ibw, 1, 140);
+  const auto last = longitudinal(s.ibw);
   // Four page sets, heights inside deflections.
   const std::string out = listing();
   std::vector<std::string> heads;
@@ -67,13 +81,13 @@ GTEST_TEST(GroundEffect, EveryHeightAndDeflectionStartsFromFreeAir) {
   setup();
   ground(5.0f, 1, 1);
   ground(20.0f, 2, 2);
-  EXPECT_EQ(words(s.ibw, 1, 140), last);
+  EXPECT_EQ(longitudinal(s.ibw), last);
   ground(20.0f, 2, 1);
   EXPECT_NE(s.ibw.r(iom::CL + 2), last[20 + 2]);
   // Repeating a height gives the same values: nothing accumulates.
-  const auto again = words(s.ibw, 1, 140);
+  const auto again = longitudinal(s.ibw);
   ground(20.0f, 2, 1);
-  EXPECT_EQ(words(s.ibw, 1, 140), again);
+  EXPECT_EQ(longitudinal(s.ibw), again);
 }
 
 GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
@@ -138,13 +152,13 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
     configuration(tail);
     free_air(tail);
     State& s = st();
-    const auto bw = words(s.ibw, 1, 140);
+    const auto bw = longitudinal(s.ibw);
     ground(0.5f, 1, 1);
     for (Block* b : {&s.ibw, &s.ibwh}) {
       if (b == &s.ibwh && !tail) continue;
-      for (std::size_t a = iom::CD; a <= iom::CMA; a += 20)
+      for (Arr<lay::Iom, 20> a : kLongitudinal)
         for (std::size_t i = 0; i < 20; ++i)
-          ASSERT_EQ(b->r(a + i), i < 5 ? NOTAPL : UNUSED) << tail << " " << a + i;
+          ASSERT_EQ(b->r(a + i), i < 5 ? NOTAPL : UNUSED) << tail << " " << (a + i).i;
     }
     for (std::size_t w = 0; w <= 302; ++w) ASSERT_FALSE(std::isnan(s.supwh.r(w))) << w;
     EXPECT_NE(listing().find("0*** WARNING *** AT GROUND HEIGHT    0.50 THE WING IS BELOW THE "
@@ -190,7 +204,7 @@ GTEST_TEST(GroundEffect, SingleAngleAndZeroSlopesStayFinite) {
     ground(3.0f, 1, 1);
     for (Block* b : {&s.ibw, &s.ibwh})
       for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-        EXPECT_TRUE(std::isfinite(b->r(w))) << tail << " " << w;
+        EXPECT_TRUE(std::isfinite(b->r(w))) << tail << " " << w.i;
     // One angle: the lift curve has one point, so the lift is unchanged.
     EXPECT_FLOAT_EQ(s.ibw.r(iom::CL), 0.08f * 6.0f);
   }

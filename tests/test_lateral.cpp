@@ -97,7 +97,7 @@ void build(const Layout& L) {
   s.bdata.set(bdata::XW, L.xw);
   s.bdata.set(bdata::ZW, L.zw);
   s.bdata.set(bdata::ALIW, L.aliw);
-  auto flag = [&](std::size_t f, bool on) { s.flolog.seti(f, on ? 1 : 0); };
+  auto flag = [&](Wd<lay::Flolog> f, bool on) { s.flolog.seti(f, on ? 1 : 0); };
   flag(flolog::LBODY, L.body);
   flag(flolog::LWING, L.wing);
   flag(flolog::LHT, L.ht);
@@ -375,7 +375,7 @@ GTEST_TEST(LateralSurface, CrankedWingBodyRollsAsItsWing) {
   M29O35();
   wset().set(sbeta::XTIP, 0.0f);  // fuselage correction 1
   M17O21();
-  const WordSpan w = wset();
+  const View<lay::SbetaSet> w = wset();
   const float ratio = (w.r(sbeta::PINB) + w.r(sbeta::POUT)) / w.r(sbeta::CLSUM);
   ASSERT_LT(ratio, 0.0f);
   const float b = 30.0f, blref = s.option.r(option::BLREF);
@@ -573,11 +573,11 @@ GTEST_TEST(LateralPanel, PanelWithoutASectionSlopeHasNoMethod) {
   run();
   const State& s = st();
   for (std::size_t k = 0; k < 4; ++k) {
-    std::vector<std::size_t> words{iom::CLB + k};
+    std::vector<Wd<lay::Iom>> words{iom::CLB + k};
     if (k == 0) words.insert(words.end(), {iom::CYB, iom::CNB});
-    for (std::size_t w : words) {
-      for (const Block* r : {&s.ivt, &s.ibv, &s.ibwv, &s.ibwhv}) EXPECT_EQ(r->r(w), UNUSED) << w;
-      for (const Block* r : {&s.ivf, &s.ibw, &s.ibwh}) EXPECT_FALSE(is_marker(r->r(w))) << w;
+    for (Wd<lay::Iom> w : words) {
+      for (const Block* r : {&s.ivt, &s.ibv, &s.ibwv, &s.ibwhv}) EXPECT_EQ(r->r(w), UNUSED) << w.i;
+      for (const Block* r : {&s.ivf, &s.ibw, &s.ibwh}) EXPECT_FALSE(is_marker(r->r(w))) << w.i;
     }
   }
   EXPECT_LT(s.ivf.r(iom::CYB), 0.0f);
@@ -596,7 +596,7 @@ GTEST_TEST(LateralPanel, EndPlateOfTheHorizontalTail) {
     build(L);
     run();
     const float av = st().vtdata.sub(vtdata::VT).r(surf::ARTHEO);
-    const WordSpan w = wset(), h = hset();
+    const View<lay::SbetaSet> w = wset(), h = hset();
     if (zh < 0.0f) {
       EXPECT_EQ(w.r(sbeta::KENDP), 0.0f);
       EXPECT_EQ(w.r(sbeta::XHTV), UNUSED);
@@ -677,16 +677,16 @@ GTEST_TEST(LateralConfigurations, SumsOfTheParts) {
   build(L);
   run();
   const State& s = st();
-  auto at = [](const auto& r, std::size_t w) { return r.r(w); };
+  auto at = [](const auto& r, Wd<lay::Iom> w) { return r.r(w); };
   for (std::size_t k = 0; k < 4; ++k) {
-    std::vector<std::size_t> words{iom::CLB + k};
+    std::vector<Wd<lay::Iom>> words{iom::CLB + k};
     if (k == 0) words.insert(words.end(), {iom::CYB, iom::CNB});
-    for (std::size_t w : words) {
+    for (Wd<lay::Iom> w : words) {
       const float vt = at(s.ivt, w), vf = at(s.ivf, w);
-      EXPECT_FLOAT_EQ(at(s.ibv, w), at(s.ibody, w) + vt + vf) << w;
-      EXPECT_FLOAT_EQ(at(s.ibwh, w), at(s.ibw, w) + at(s.iht, w)) << w;
-      EXPECT_FLOAT_EQ(at(s.ibwv, w), at(s.ibw, w) + vt + vf) << w;
-      EXPECT_FLOAT_EQ(at(s.ibwhv, w), at(s.ibw, w) + at(s.iht, w) + vt + vf) << w;
+      EXPECT_FLOAT_EQ(at(s.ibv, w), at(s.ibody, w) + vt + vf) << w.i;
+      EXPECT_FLOAT_EQ(at(s.ibwh, w), at(s.ibw, w) + at(s.iht, w)) << w.i;
+      EXPECT_FLOAT_EQ(at(s.ibwv, w), at(s.ibw, w) + vt + vf) << w.i;
+      EXPECT_FLOAT_EQ(at(s.ibwhv, w), at(s.ibw, w) + at(s.iht, w) + vt + vf) << w.i;
     }
     if (k == 0) continue;
     for (const Block* r : {&s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv}) {
@@ -761,7 +761,7 @@ GTEST_TEST(LateralGeometry, TailSetUsesTheTailsOwnRoot) {
   struct Surface {
     const Plan& p;
     float x0, z0, ali, dih;
-    WordSpan set;
+    View<lay::SbetaSet> set;
   };
   for (const Surface& c : {Surface{L.w, L.xw, L.zw, L.aliw, 0.0f, wset()},
                            Surface{L.h, L.xh, L.zh, L.alih, 4.0f, hset()}}) {

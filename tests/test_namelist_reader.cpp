@@ -28,8 +28,8 @@ int read_group(int kind, std::initializer_list<std::string_view> cards) {
   return -1;
 }
 
-float fl(std::size_t w) { return st().flgtcd.r(w); }
-float mach(int i) { return fl(flgtcd::MACH + static_cast<std::size_t>(i - 1)); }
+float fl(Wd<lay::Flgtcd> w) { return st().flgtcd.r(w); }
+float mach(int i) { return fl(flgtcd::MACH + (i - 1)); }
 
 struct FormCase {
   const char* what;

@@ -14,7 +14,7 @@ namespace {
 
 void static_page(int code = config::BODY, int ground = 0, int power = 0, int panels = 0,
                  int row_limit = 21) {
-  HEADR(st().ibody.from(iom::CD), code, 1, row_limit, ground, power, panels);
+  HEADR(st().ibody.words(iom::BIG_ROWS), code, 1, row_limit, ground, power, panels);
 }
 
 // The flight-condition row of the listing.
@@ -231,7 +231,7 @@ GTEST_TEST(PagePrinting, PerRadianScalingOnlyWhilePrinting) {
     s.ibody.set(iom::CLQ + 0, 0.5f);
     const BigBlock before = s.ibody;
     static_page();
-    HEADR(s.ibody.from(iom::CLQ), config::BODY, 2, 21, 0, 0, 0);
+    HEADR(s.ibody.words(iom::BIG_UPPER), config::BODY, 2, 21, 0, 0, 0);
     EXPECT_TRUE(same_words(before, s.ibody)) << "the block holds its per-degree values again";
     const auto recs = listing();
     const auto rows = table_rows("XCP", 3);
@@ -360,11 +360,11 @@ GTEST_TEST(PagePrinting, DynamicPageNotes) {
   for (const Case& c : cases) {
     fresh_case();
     State& s = st();
-    for (std::size_t f : {flolog::LBODY, flolog::LWING, flolog::LHT}) s.flolog.seti(f, 1);
+    for (Wd<lay::Flolog> f : {flolog::LBODY, flolog::LWING, flolog::LHT}) s.flolog.seti(f, 1);
     s.wingd.set(surf::DYNOTE, c.note_flag);
     s.ibwh.set(iom::CLP, c.clp_bwh);
     s.ivt.set(iom::CLP, c.clp_vt);
-    HEADR(s.ibody.from(iom::CLQ), config::BODY, 2, 21, 0, 0, 0);
+    HEADR(s.ibody.words(iom::BIG_UPPER), config::BODY, 2, 21, 0, 0, 0);
     const auto recs = listing();
     const int beta = find_record(recs, "*** BECAUSE OF A LIMITATION");
     const int taper = find_record(recs, "*** FOR CONFIGURATIONS WITH A WING TAPER");

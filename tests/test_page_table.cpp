@@ -105,13 +105,13 @@ namespace {
 // A static table of the IBODY block over n rows; returns the XCP fields.
 std::vector<std::string> xcp_column(int n) {
   int ndm = 0, na = 0;
-  INTERM(1, n, st().flgtcd.from(flgtcd::ALSCHD), st().ibody.from(iom::CD), ndm, na);
+  INTERM(1, n, st().flgtcd.words(flgtcd::ALSCHD), st().ibody.words(iom::BIG_ROWS), ndm, na);
   std::vector<std::string> out;
   for (const auto& r : listing()) out.push_back(field(r, 54, 8));
   return out;
 }
 
-void set_rows(std::size_t array, std::initializer_list<float> v) {
+void set_rows(Arr<lay::Iom, 20> array, std::initializer_list<float> v) {
   std::size_t i = 0;
   for (float x : v) st().ibody.set(array + i++, x);
 }
@@ -169,20 +169,20 @@ GTEST_TEST(StaticTable, FlagsOfStaticDownwashAndDynamicTables) {
   State& s = st();
   for (std::size_t w = 1; w <= 200; ++w) s.ibody.set(w, 0.01f);
   int ndm = 1, na = 1;
-  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  INTERM(1, 3, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_ROWS), ndm, na);
   EXPECT_EQ(ndm, 0);  // cleared, no marker printed
   EXPECT_EQ(na, 0);
   for (std::size_t w = 1; w <= 60; ++w) s.idwash.set(w, 0.5f);
   s.idwash.set(idwash::QOQINF + 1, UNUSED);
-  INTERM(2, 3, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  INTERM(2, 3, s.flgtcd.words(flgtcd::ALSCHD), s.idwash.words(idwash::ROWS), ndm, na);
   EXPECT_EQ(ndm, 1);  // the downwash table adds to the static table's flags
 
   const std::size_t before = listing().size();
   ndm = na = 1;
-  INTERM(2, 0, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  INTERM(2, 0, s.flgtcd.words(flgtcd::ALSCHD), s.idwash.words(idwash::ROWS), ndm, na);
   EXPECT_EQ(ndm, 1);
   EXPECT_EQ(na, 1);
-  INTERM(3, 0, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CLQ), ndm, na);
+  INTERM(3, 0, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_UPPER), ndm, na);
   EXPECT_EQ(ndm, 0);
   EXPECT_EQ(na, 0);
   EXPECT_EQ(listing().size(), before);  // no rows, no records
@@ -195,12 +195,12 @@ GTEST_TEST(StaticTable, DownwashAndDynamicRowLayout) {
   s.idwash.set(idwash::EPSLON, 1.234f);
   s.idwash.set(idwash::DEODA, NOTAPL);
   int ndm = 0, na = 0;
-  INTERM(2, 1, s.flgtcd.from(flgtcd::ALSCHD), s.idwash.from(idwash::QOQINF), ndm, na);
+  INTERM(2, 1, s.flgtcd.words(flgtcd::ALSCHD), s.idwash.words(idwash::ROWS), ndm, na);
   const Wd<lay::Block> dynamic[] = {iom::CLQ, iom::CMQ, iom::CLAD, iom::CMAD, iom::CLP,
                                     iom::CYP, iom::CNP, iom::CNR, iom::CLR};
   for (std::size_t q = 0; q < 9; ++q) s.ibody.set(dynamic[q], 0.5f * static_cast<float>(q + 1));
   s.ibody.set(iom::CNP, NOTCMP);
-  INTERM(3, 1, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CLQ), ndm, na);
+  INTERM(3, 1, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_UPPER), ndm, na);
   const auto recs = listing();
   ASSERT_EQ(recs.size(), 2u);
   EXPECT_EQ(recs[0], std::string(34, ' ') + "   -2.0      0.950      1.234        NA  ");
@@ -213,7 +213,7 @@ GTEST_TEST(StaticTable, DownwashAndDynamicRowLayout) {
 GTEST_TEST(StaticTable, RowCountBeyondTheArraysPrintsTheArrays) {
   fresh_case();
   int ndm = 0, na = 0;
-  INTERM(1, 25, st().flgtcd.from(flgtcd::ALSCHD), st().ibody.from(iom::CD), ndm, na);
+  INTERM(1, 25, st().flgtcd.words(flgtcd::ALSCHD), st().ibody.words(iom::BIG_ROWS), ndm, na);
   EXPECT_EQ(listing().size(), 20u);
 }
 
@@ -230,7 +230,7 @@ GTEST_TEST(RowWriter, NonNumbersPrintAsNdmAndThePageNamesTheirColumns) {
   s.ibody.set(iom::CL + 2, -inf);
   s.ibody.set(iom::CMA, inf);
   int ndm = 0, na = 0;
-  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  INTERM(1, 3, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_ROWS), ndm, na);
   EXPECT_EQ(ndm, 1);
   auto recs = listing();
   ASSERT_EQ(recs.size(), 3u);
@@ -238,7 +238,7 @@ GTEST_TEST(RowWriter, NonNumbersPrintAsNdmAndThePageNamesTheirColumns) {
   s.ibody.set(iom::CL + 1, UNUSED);
   s.ibody.set(iom::CL + 2, UNUSED);
   s.ibody.set(iom::CMA, UNUSED);
-  INTERM(1, 3, s.flgtcd.from(flgtcd::ALSCHD), s.ibody.from(iom::CD), ndm, na);
+  INTERM(1, 3, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_ROWS), ndm, na);
   const auto markers = listing();
   ASSERT_EQ(markers.size(), 6u);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(recs[k], markers[k + 3]);

@@ -154,7 +154,7 @@ GTEST_TEST(PlotFiles, WithoutThePlotCardBothFilesStayEmpty) {
 GTEST_TEST(PlotFiles, ZeroLiftDragRecordOfEachRegime) {
   struct Row {
     const char* regime;
-    std::size_t flag;
+    Wd<lay::Flolog> flag;
     std::vector<float> expected;
   };
   // Vertical tail 0.001 and ventral fin 0.0005 (CD of the first angle).

@@ -51,7 +51,7 @@ GTEST_TEST(PropellerPower, SlipstreamDynamicPressureFollowsMomentumTheory) {
     for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_NEAR(s.powr.r(powr::pw::CLTHR + i), n * tc * std::sin(alpha(i) * M_PI / 180), 1e-6);
       for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w;
+        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w.i;
       const double a = alpha(i) * M_PI / 180;
       EXPECT_NEAR(s.ipower.r(iom::CN + i),
                   s.ipower.r(iom::CL + i) * std::cos(a) + s.ipower.r(iom::CD + i) * std::sin(a),
@@ -169,7 +169,7 @@ GTEST_TEST(PropellerPower, SlipstreamMissingTheWingImmersesNothing) {
       EXPECT_EQ(s.powr.r(powr::pw::CLQW + i), 0.0f);
       EXPECT_EQ(s.powr.r(powr::pw::CLAW + i), 0.0f);
       for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << n << " " << w << " " << i;
+        EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << n << " " << w.i << " " << i;
     }
   }
 }
@@ -294,7 +294,7 @@ GTEST_TEST(JetPower, TailOnTheJetAxisInTheFarField) {
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(s.powr.r(powr::pj::CLH + i), 0.0f);
     for (Arr<lay::Iom, 20> w : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-      EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w << " " << i;
+      EXPECT_TRUE(std::isfinite(s.ipower.r(w + i))) << w.i << " " << i;
   }
   EXPECT_NE(listing().find("0*** WARNING *** THE HORIZONTAL TAIL LIES ON THE JET AXIS, "
                            "THE JET-INDUCED DOWNWASH AT THE TAIL IS NOT COMPUTED"),

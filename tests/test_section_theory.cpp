@@ -85,8 +85,8 @@ GTEST_TEST(SectionTheory, SymmetricSectionHasNoCamberValues) {
   section("NACA W 4 0012");
   IDEAL();
   State& s = st();
-  for (std::size_t w : {sec::ALPHAI, sec::ALPHA0, sec::CLI, sec::CM0})
-    EXPECT_NEAR(s.ibwh.r(w), 0.0f, 1e-5f) << w;
+  for (Wd<lay::Block> w : {sec::ALPHAI, sec::ALPHA0, sec::CLI, sec::CM0})
+    EXPECT_NEAR(s.ibwh.r(w), 0.0f, 1e-5f) << w.i;
   float xac = 0;
   float cla = slope_at(0.0f, 0.0f, &xac);
   EXPECT_GT(cla, 0.08f);

@@ -226,7 +226,7 @@ GTEST_TEST(BodyOfRevolution, ExperimentalDataMakeTheFirstSlopesThoseOfTheCurves)
   M06O06();
   const BigBlock& r = st().ibody;
   // Slope at the first of equally spaced points: the parabola through three.
-  auto first = [&](std::size_t base) {
+  auto first = [&](Arr<lay::Iom, 20> base) {
     return (-3 * r.r(base) + 4 * r.r(base + 1) - r.r(base + 2)) / 8.0f;
   };
   EXPECT_NEAR(r.r(iom::CLA), first(iom::CL), 1e-6f);
@@ -428,12 +428,12 @@ GTEST_TEST(BodyEdgeCases, RightAngleHasNoLiftAndKeepsTheNormalForce) {
     EXPECT_NEAR(r.r(iom::CN + 4), s.bdata.r(bdata::CNSIN + 4), 1e-5f) << name;
     // Every value below 90 degrees is a bounded number; the slopes and the
     // sideslip derivatives that read the lift at 90 degrees have none.
-    for (std::size_t base : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA,
-                             iom::CYB, iom::CNB})
+    for (Arr<lay::Iom, 20> base : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA,
+                                   iom::CMA, iom::CYB, iom::CNB})
       for (std::size_t i = 0; i < 5; ++i) {
         const float v = r.r(base + i);
         EXPECT_TRUE(v == NOTAPL || (std::isfinite(v) && std::fabs(v) < 1.0e3f))
-            << name << " word " << base + i << " " << v;
+            << name << " word " << (base + i).i << " " << v;
       }
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.r(iom::CL + i), NOTAPL) << name << i;
     for (std::size_t i : {3u, 4u}) {

@@ -31,11 +31,11 @@ void case_with(bool body, const char* wing_type, bool tail) {
     s.flolog.seti(flolog::LHT, 1);
   }
   if (body) s.flolog.seti(flolog::LBODY, 1);
-  for (std::size_t w : {bdata::XCGWB, bdata::ZWAX, bdata::ZCG, bdata::SINIW, bdata::TANIW})
+  for (Wd<lay::Bdata> w : {bdata::XCGWB, bdata::ZWAX, bdata::ZCG, bdata::SINIW, bdata::TANIW})
     s.bdata.set(w, 0.0f);
   s.bdata.set(bdata::COSIW, 1.0f);
   s.syntss.set(syntss::XW, 10.0f);
-  for (std::size_t e : {exper::IXQ, exper::IXEPS, exper::IXDEDA}) s.exper.seti(e, 0);
+  for (Wd<lay::Exper> e : {exper::IXQ, exper::IXEPS, exper::IXDEDA}) s.exper.seti(e, 0);
 }
 
 GTEST_TEST(SubsonicDriver, NonStraightWingWithBodyAndTailFallsBackToBuildAndPart) {
@@ -46,7 +46,7 @@ GTEST_TEST(SubsonicDriver, NonStraightWingWithBodyAndTailFallsBackToBuildAndPart
   // All three experimental downwash quantities replace the fallback; fewer do not.
   for (int given = 1; given <= 3; ++given) {
     case_with(true, "DOUB", true);
-    std::size_t w[] = {exper::IXQ, exper::IXEPS, exper::IXDEDA};
+    const Wd<lay::Exper> w[] = {exper::IXQ, exper::IXEPS, exper::IXDEDA};
     for (int k = 0; k < given; ++k) st().exper.seti(w[k], 1);
     MAIN01();
     EXPECT_EQ(st().flolog.ival(flolog::LBUILD), given == 3 ? 0 : 1) << given;

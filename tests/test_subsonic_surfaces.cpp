@@ -229,7 +229,7 @@ GTEST_TEST(SubsonicLiftCurve, RightAngleOfAttackGivesNoInfiniteOrUndefinedValue)
     run_wing({0, 10, 45, 90});
     for (Arr<lay::Iom, 20> q : {iom::CL, iom::CD, iom::CN, iom::CA, iom::CM, iom::CLA, iom::CMA})
       for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(finite_or_marker(R().r(q + i))) << type << " word " << q + i;
+        EXPECT_TRUE(finite_or_marker(R().r(q + i))) << type << " word " << (q + i).i;
   }
   // The straight-tapered wing at 90 degrees: all normal force, no lift, and
   // the normal force referred to SREF on both chart branches.
@@ -254,7 +254,7 @@ GTEST_TEST(SubsonicLiftCurve, CrankedPlanformWithUnsweptInboardEdgeHasNoLiftCurv
   wing(p);
   run_wing({0, 5, 10, 20});
   for (Arr<lay::Iom, 20> q : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(finite_or_marker(R().r(q + i))) << "word " << q + i;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(finite_or_marker(R().r(q + i))) << "word " << (q + i).i;
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(R().r(iom::CL + i), NOTAPL) << i;
     EXPECT_EQ(R().r(iom::CN + i), NOTAPL) << i;

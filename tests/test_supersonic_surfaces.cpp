@@ -204,7 +204,7 @@ GTEST_TEST(SupersonicTail, TailEqualsWing) {
   for (auto a : {iom::CD, iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
     for (int i = 0; i < 6; ++i)
       EXPECT_NEAR(s.iht.r(a + i), s.iwing.r(a + i), 1e-6f + 1e-5f * std::fabs(s.iwing.r(a + i)))
-          << static_cast<std::size_t>(a) << " " << i;
+          << a.i << " " << i;
   EXPECT_EQ(s.supwh.sub(supwh::TAIL).r(supwh::CD0), s.supwh.r(supwh::CD0));
 }
 

@@ -30,7 +30,7 @@ void wing_body_tail() {
   State& s = st();
   trapezoid(s.wingd, s.wingi, 10, 4, 15, 13, 30);
   trapezoid(s.htdata, s.hti, 5, 2, 6, 5, 40);
-  for (std::size_t f : {flolog::LWING, flolog::LHT, flolog::LBODY}) s.flolog.seti(f, 1);
+  for (Wd<lay::Flolog> f : {flolog::LWING, flolog::LHT, flolog::LBODY}) s.flolog.seti(f, 1);
   Syntss& y = s.syntss;
   y.set(syntss::XCG, 22.0f);
   y.set(syntss::XW, 15.0f);
@@ -177,7 +177,7 @@ GTEST_TEST(Synthesis, WithoutABodyNoWingTailGeometry) {
   M02O02();
   for (Wd<lay::SurfA> w : {surf::XCUNSW, surf::XEXTAP, surf::ANGWHT, surf::ZWHT, surf::XMACTE,
                         surf::XWHT, surf::XWTHT.first(), surf::XWTHT + 1})
-    EXPECT_EQ(st().wingd.r(w), UNUSED) << w;
+    EXPECT_EQ(st().wingd.r(w), UNUSED) << w.i;
   EXPECT_NE(st().wingd.r(surf::STHEO), UNUSED);
 }
 

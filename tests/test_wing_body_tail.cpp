@@ -198,7 +198,7 @@ GTEST_TEST(WingBodyTail, TailWithNoPartInsideTheBodyTakesTheTipVortex) {
     EXPECT_TRUE(std::isfinite(s.whwb.r(whwb::TIPIV + i))) << i;
     EXPECT_NE(s.wbhcal.r(wbhcal::DCLAV + i), NOTCMP) << i;
     for (Arr<lay::Iom, 20> q : {iom::CL, iom::CM, iom::CN, iom::CA, iom::CLA, iom::CMA})
-      EXPECT_FALSE(is_marker(s.ibwhv.r(q + i))) << "word " << q + i;
+      EXPECT_FALSE(is_marker(s.ibwhv.r(q + i))) << "word " << (q + i).i;
   }
   expect_numbers(s.whwb.span(), 0, 259, "WHWB");
 }
