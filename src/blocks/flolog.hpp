@@ -12,6 +12,7 @@ struct Flolog { static constexpr std::size_t base = 0, size = 34; };
 using Flolog = Store<lay::Flolog>;
 
 namespace flolog {
+inline constexpr Arr<lay::Flolog, 34> ALL{0};  // every flag (FLOLOG word k is ALL + k)
 inline constexpr Wd<lay::Flolog> LWING{3};    // WGPLNF given
 inline constexpr Wd<lay::Flolog> LHT{6};      // HTPLNF given
 inline constexpr Wd<lay::Flolog> LCASID{10};  // CASEID card
