@@ -169,8 +169,10 @@ void INPUT() {
   Units& u = s.units;
   if (s.error.ival(error::IEOF) != 0) end_of_job();
 
-  for (std::size_t w = 3; w <= 80; ++w)
-    if (w != error::KSAVE) s.error.seti(w, 0);
+  // Every request flag from DUMP ALL to the last DUMP name, SAVE kept.
+  const std::int32_t ksave = s.error.ival(error::KSAVE);
+  s.error.fill_int(error::DMPALL, error::DUMPS2.last(), 0);
+  s.error.seti(error::KSAVE, ksave);
   s.error.seti(error::INMLST, 0);
   s.error.seti(error::IXTRAP, 0);
   s.flolog.seti(flolog::LTRIMA, 0);

@@ -19,9 +19,8 @@ namespace {
 constexpr float kSoundCoef = 49.01685f;  // speed of sound / sqrt(deg R), ft/s
 
 bool given(float v) { return v != UNUSED; }
-bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
-void select(Record<381>& b) { b.seti(iom::SELECT, 1); }
-void select(Record<401>& b) { b.seti(iom::SELECT, 1); }
+bool flag(Wd<lay::Flolog> w) { return st().flolog.ival(w) != 0; }
+void select(View<lay::Select> b) { b.seti(iom::SELECT, 1); }
 
 // A case error: the case is not run.
 void reject() { st().error.seti(error::IERR, 1); }
@@ -66,12 +65,12 @@ void check_counts() {
 // A count for indexing: rounded, within 0 and the array size.
 int count_of(float v, int limit) { return given(v) ? std::clamp(round_count(v), 0, limit) : 0; }
 
-// ARCL: 3.5 when not given, kept within 3 and 4.
-void arcl(WordSpan rec, std::size_t w) {
-  float a = rec.r(w);
+// ARCL of a surface: 3.5 when not given, kept within 3 and 4.
+void arcl(View<lay::SurfI> rec) {
+  float a = rec.r(surfi::ARCL);
   if (a == UNUSED) a = 3.5f;
   a = std::clamp(a, 3.0f, 4.0f);
-  rec.set(w, a);
+  rec.set(surfi::ARCL, a);
 }
 
 // Downwash method 1, 2 or 3 from the input and the wing-to-tail span ratio.
@@ -151,8 +150,8 @@ void logical_defaults() {
   if (flag(flolog::LHYPEF) && s.flapin_hyp.r(flapin::LAMNR) == UNUSED)
     s.flapin_hyp.setl(flapin::LAMNR, false);
   if (flag(flolog::LTRNJT))
-    for (std::size_t i = flapin::LAMNRJ; i < flapin::LAMNRJ + 10; ++i)
-      if (s.flapin_tj.r(i) == UNUSED) s.flapin_tj.setl(i, false);
+    for (std::size_t k = 0; k < flapin::LAMNRJ.count; ++k)
+      if (s.flapin_tj.r(flapin::LAMNRJ + k) == UNUSED) s.flapin_tj.setl(flapin::LAMNRJ + k, false);
 }
 
 // The dimension system of the case. A DIM card with an unknown unit leaves
@@ -217,10 +216,10 @@ void CHECK() {
   if (method <= 1.5f) method = 1.0f;
   if (method > 1.5f) method = 2.0f;
   s.bodyi.set(bodyi::METHOD, method);
-  arcl(s.wingi.span(), surfi::ARCL);
-  arcl(s.hti.span(), surfi::ARCL);
-  arcl(s.vti.span(), surfi::ARCL);
-  arcl(s.vti.span(), vti::VF_ARCL);
+  arcl(s.wingi);
+  arcl(s.hti);
+  arcl(s.vti);
+  arcl(s.vti.sub(vti::VF));
   if (flag(flolog::LWING) && flag(flolog::LHT)) downwash_method();
   logical_defaults();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "blocks/state.hpp"
@@ -19,7 +20,7 @@ namespace veldor {
 namespace {
 
 bool given(float v) { return v != UNUSED; }
-bool flag(std::size_t w) { return st().flolog.ival(w) != 0; }
+bool flag(Wd<lay::Flolog> w) { return st().flolog.ival(w) != 0; }
 
 std::string number(float v) {
   std::string t = fmt::write_string("(G14.7)", {fmt::R(v)});
@@ -33,9 +34,10 @@ std::string element(std::string_view name, int i) {
 }
 
 // The number of leading elements of an array that were given.
-int given_count(WordSpan rec, std::size_t first, int size) {
+template <class R, class M>
+int given_count(const R& rec, Wd<M> first, int size) {
   int n = 0;
-  while (n < size && given(rec.r(first + static_cast<std::size_t>(n)))) ++n;
+  while (n < size && given(rec.r(first + n))) ++n;
   return n;
 }
 
@@ -70,57 +72,46 @@ enum class Sign { Positive, NotNegative, Required };
 // logarithm of (not negative). Words not given are left to their defaults.
 struct Rule {
   std::string_view name;
-  int given_flag;  // FLOLOG word of the namelist, or -1 for FLTCON and OPTINS
-  WordSpan (*rec)();
-  std::size_t word;
+  std::optional<Wd<lay::Flolog>> given_flag;  // FLOLOG word of the namelist, none for FLTCON and OPTINS
+  Rec rec;
+  WordNo word;
   Extent extent;
   Sign sign;
 };
 
-WordSpan flgtcd_rec() { return st().flgtcd.span(); }
-WordSpan option_rec() { return st().option.span(); }
-WordSpan wingi_rec() { return st().wingi.span(); }
-WordSpan hti_rec() { return st().hti.span(); }
-WordSpan vti_rec() { return st().vti.span(); }
-WordSpan power_rec() { return st().power.span(); }
-
-constexpr int kAlways = -1;
-constexpr int kLwgsch = static_cast<int>(flolog::LWGSCH), kLhtsch = static_cast<int>(flolog::LHTSCH),
-              kLvtsch = static_cast<int>(flolog::LVTSCH), kLvfsch = static_cast<int>(flolog::LVFSCH),
-              kLprop = static_cast<int>(flolog::LPROP), kLjet = static_cast<int>(flolog::LJET),
-              kLlarwb = static_cast<int>(flolog::LLARWB);
+constexpr std::nullopt_t kAlways = std::nullopt;
 
 constexpr Rule kRules[] = {
-    {"MACH", kAlways, flgtcd_rec, flgtcd::MACH, Extent::Machs, Sign::NotNegative},
-    {"VINF", kAlways, flgtcd_rec, flgtcd::VINF, Extent::Machs, Sign::Positive},
-    {"RNNUB", kAlways, flgtcd_rec, flgtcd::RNNUB, Extent::Machs, Sign::Positive},
-    {"PINF", kAlways, flgtcd_rec, flgtcd::PINF, Extent::Altitudes, Sign::Positive},
-    {"TINF", kAlways, flgtcd_rec, flgtcd::TINF, Extent::Altitudes, Sign::Positive},
-    {"SREF", kAlways, option_rec, option::SREF, Extent::One, Sign::Positive},
-    {"CBARR", kAlways, option_rec, option::CBARR, Extent::One, Sign::Positive},
-    {"BLREF", kAlways, option_rec, option::BLREF, Extent::One, Sign::Positive},
-    {"WGSCHR CLALPA", kLwgsch, wingi_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
-    {"HTSCHR CLALPA", kLhtsch, hti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
-    {"VTSCHR CLALPA", kLvtsch, vti_rec, surfi::CLALPA, Extent::Machs, Sign::Positive},
-    {"VFSCHR CLALPA", kLvfsch, vti_rec, vti::VF_CLALPA, Extent::Machs, Sign::Positive},
-    {"PRPRAD", kLprop, power_rec, power::PRPRAD, Extent::One, Sign::Required},
-    {"JINLTA", kLjet, power_rec, power::JINLTA, Extent::One, Sign::Positive},
-    {"AMBTMP", kLjet, power_rec, power::AMBTMP, Extent::One, Sign::Positive},
-    {"JESTMP", kLjet, power_rec, power::JESTMP, Extent::One, Sign::Positive},
-    {"JETOTP", kLjet, power_rec, power::JETOTP, Extent::One, Sign::Positive},
-    {"AMBSTP", kLjet, power_rec, power::AMBSTP, Extent::One, Sign::Positive},
-    {"JERAD", kLjet, power_rec, power::JERAD, Extent::One, Sign::Positive},
-    {"LARWB SREF", kLlarwb, power_rec, power::SREF, Extent::One, Sign::Required},
-    {"LARWB L", kLlarwb, power_rec, power::L, Extent::One, Sign::Required},
-    {"SFRONT", kLlarwb, power_rec, power::SFRONT, Extent::One, Sign::Positive},
-    {"SBASE", kLlarwb, power_rec, power::SBASE, Extent::One, Sign::Positive},
-    {"HB", kLlarwb, power_rec, power::HB, Extent::One, Sign::Required},
-    {"BB", kLlarwb, power_rec, power::BB, Extent::One, Sign::Required},
+    {"MACH", kAlways, Rec::FLGTCD, flgtcd::MACH, Extent::Machs, Sign::NotNegative},
+    {"VINF", kAlways, Rec::FLGTCD, flgtcd::VINF, Extent::Machs, Sign::Positive},
+    {"RNNUB", kAlways, Rec::FLGTCD, flgtcd::RNNUB, Extent::Machs, Sign::Positive},
+    {"PINF", kAlways, Rec::FLGTCD, flgtcd::PINF, Extent::Altitudes, Sign::Positive},
+    {"TINF", kAlways, Rec::FLGTCD, flgtcd::TINF, Extent::Altitudes, Sign::Positive},
+    {"SREF", kAlways, Rec::OPTION, option::SREF, Extent::One, Sign::Positive},
+    {"CBARR", kAlways, Rec::OPTION, option::CBARR, Extent::One, Sign::Positive},
+    {"BLREF", kAlways, Rec::OPTION, option::BLREF, Extent::One, Sign::Positive},
+    {"WGSCHR CLALPA", flolog::LWGSCH, Rec::WINGI, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"HTSCHR CLALPA", flolog::LHTSCH, Rec::HTI, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"VTSCHR CLALPA", flolog::LVTSCH, Rec::VTI, surfi::CLALPA, Extent::Machs, Sign::Positive},
+    {"VFSCHR CLALPA", flolog::LVFSCH, Rec::VTI, vti::VF_CLALPA, Extent::Machs, Sign::Positive},
+    {"PRPRAD", flolog::LPROP, Rec::POWER, power::PRPRAD, Extent::One, Sign::Required},
+    {"JINLTA", flolog::LJET, Rec::POWER, power::JINLTA, Extent::One, Sign::Positive},
+    {"AMBTMP", flolog::LJET, Rec::POWER, power::AMBTMP, Extent::One, Sign::Positive},
+    {"JESTMP", flolog::LJET, Rec::POWER, power::JESTMP, Extent::One, Sign::Positive},
+    {"JETOTP", flolog::LJET, Rec::POWER, power::JETOTP, Extent::One, Sign::Positive},
+    {"AMBSTP", flolog::LJET, Rec::POWER, power::AMBSTP, Extent::One, Sign::Positive},
+    {"JERAD", flolog::LJET, Rec::POWER, power::JERAD, Extent::One, Sign::Positive},
+    {"LARWB SREF", flolog::LLARWB, Rec::POWER, power::SREF, Extent::One, Sign::Required},
+    {"LARWB L", flolog::LLARWB, Rec::POWER, power::L, Extent::One, Sign::Required},
+    {"SFRONT", flolog::LLARWB, Rec::POWER, power::SFRONT, Extent::One, Sign::Positive},
+    {"SBASE", flolog::LLARWB, Rec::POWER, power::SBASE, Extent::One, Sign::Positive},
+    {"HB", flolog::LLARWB, Rec::POWER, power::HB, Extent::One, Sign::Required},
+    {"BB", flolog::LLARWB, Rec::POWER, power::BB, Extent::One, Sign::Required},
 };
 
 void check_rule(const Rule& r) {
-  if (r.given_flag != kAlways && !flag(static_cast<std::size_t>(r.given_flag))) return;
-  const WordSpan rec = r.rec();
+  if (r.given_flag && !flag(*r.given_flag)) return;
+  const WordSpan rec = rec_words(r.rec);
   const int n = extent_count(r.extent);
   for (int i = 1; i <= n; ++i) {
     const float v = rec.r(r.word + static_cast<std::size_t>(i - 1));
@@ -143,15 +134,15 @@ void references() {
       !flag(flolog::LTVTPN))
     return;
   const Option& o = st().option;
-  for (auto [name, w] : {std::pair<std::string_view, std::size_t>{"SREF", option::SREF}, {"CBARR", option::CBARR}})
+  for (auto [name, w] : {std::pair<std::string_view, Wd<lay::Option>>{"SREF", option::SREF}, {"CBARR", option::CBARR}})
     if (!given(o.r(w)))
       case_not_run(std::string(name) + " IS NOT GIVEN AND THERE IS NO WING PLANFORM (WGPLNF) TO TAKE IT FROM");
 }
 
 // The elements 1 to count of an array must all be given; false after the
 // message (through report) when one is not.
-template <class Report>
-bool all_given(std::string_view count_name, int count, std::string_view name, WordSpan rec, std::size_t first,
+template <class R, class M, class Report>
+bool all_given(std::string_view count_name, int count, std::string_view name, const R& rec, Wd<M> first,
                int size, Report report) {
   const int n = given_count(rec, first, size);
   if (n >= count) return true;
@@ -159,7 +150,8 @@ bool all_given(std::string_view count_name, int count, std::string_view name, Wo
          " IS NOT GIVEN");
   return false;
 }
-bool all_given(std::string_view count_name, int count, std::string_view name, WordSpan rec, std::size_t first,
+template <class R, class M>
+bool all_given(std::string_view count_name, int count, std::string_view name, const R& rec, Wd<M> first,
                int size) {
   return all_given(count_name, count, name, rec, first, size, [](const std::string& t) { case_not_run(t); });
 }
@@ -189,7 +181,6 @@ void usable_values() {
 
 bool usable_body() {
   const Bodyi& b = st().bodyi;
-  const WordSpan br = st().bodyi.span();
   bool ok = true;
   auto fail = [&ok](const std::string& text) {
     not_run_message(text);
@@ -201,7 +192,7 @@ bool usable_body() {
     fail("NX IS NOT GIVEN");
   } else if (nxv < 0.0f) {
     ok = false;  // the count check has told it
-  } else if (all_given("NX", nx, "X", br, bodyi::X, kMaxStations, fail)) {
+  } else if (all_given("NX", nx, "X", b, bodyi::X, kMaxStations, fail)) {
     for (int i = 2; i <= nx; ++i) {
       const float x = b.r(bodyi::X + static_cast<std::size_t>(i - 1));
       const float prev = b.r(bodyi::X + static_cast<std::size_t>(i - 2));
@@ -212,14 +203,14 @@ bool usable_body() {
   }
   struct Size {
     std::string_view name;
-    std::size_t word;
+    Wd<lay::Bodyi> word;
     bool point_ends;  // zero only at the first and last stations
   };
   static constexpr Size kSizes[] = {{"R", bodyi::R, true}, {"S", bodyi::S, true}, {"P", bodyi::P, true},
                                     {"ZU", bodyi::ZU, false}, {"ZL", bodyi::ZL, false}};
   for (const Size& z : kSizes) {
     if (!given(b.r(z.word)) || nx < 1) continue;
-    if (!all_given("NX", nx, z.name, br, z.word, kMaxStations, fail) || !z.point_ends) continue;
+    if (!all_given("NX", nx, z.name, b, z.word, kMaxStations, fail) || !z.point_ends) continue;
     for (int i = 1; i <= nx; ++i) {
       const float v = b.r(z.word + static_cast<std::size_t>(i - 1));
       if (v < 0.0f) fail(element(z.name, i) + " = " + number(v) + " IS NEGATIVE");
@@ -266,10 +257,9 @@ bool magnitudes_usable(std::span<const int> kinds) {
 
 void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
   Flgtcd& f = st().flgtcd;
-  WordSpan fr = f.span();
-  if (k) all_given("NMACH", nm, "MACH", fr, flgtcd::MACH, kMaxMach);
-  else if (vg) all_given("NMACH", nm, "VINF", fr, flgtcd::VINF, kMaxMach);
-  if (re) all_given("NMACH", nm, "RNNUB", fr, flgtcd::RNNUB, kMaxMach);
+  if (k) all_given("NMACH", nm, "MACH", f, flgtcd::MACH, kMaxMach);
+  else if (vg) all_given("NMACH", nm, "VINF", f, flgtcd::VINF, kMaxMach);
+  if (re) all_given("NMACH", nm, "RNNUB", f, flgtcd::RNNUB, kMaxMach);
   // From the atmosphere a Mach number of zero gives a Reynolds number of
   // zero; with a weight, a level-flight lift coefficient without bound.
   const bool weight = given(f.r(flgtcd::WT));
@@ -279,13 +269,13 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
         case_not_run(element("MACH", i) + (weight ? " = 0 AND WT IS GIVEN, THE LEVEL-FLIGHT LIFT COEFFICIENT "
                                                     "WOULD BE INFINITE"
                                                   : " = 0 AND RNNUB IS NOT GIVEN, THE REYNOLDS NUMBER WOULD BE ZERO"));
-  all_given("NALPHA", count_of(f.r(flgtcd::NALPHA), kMaxAlpha), "ALSCHD", fr, flgtcd::ALSCHD, kMaxAlpha);
+  all_given("NALPHA", count_of(f.r(flgtcd::NALPHA), kMaxAlpha), "ALSCHD", f, flgtcd::ALSCHD, kMaxAlpha);
   if (atm) {
     const bool alt = given(f.r(flgtcd::ALT));
     const bool tp = given(f.r(flgtcd::TINF)) && given(f.r(flgtcd::PINF));
     if (tp) {
-      all_given("NALT", na, "TINF", fr, flgtcd::TINF, kMaxAlt);
-      all_given("NALT", na, "PINF", fr, flgtcd::PINF, kMaxAlt);
+      all_given("NALT", na, "TINF", f, flgtcd::TINF, kMaxAlt);
+      all_given("NALT", na, "PINF", f, flgtcd::PINF, kMaxAlt);
     } else if (alt) {
       for (int i = 1; i <= na; ++i) {
         const float z = f.r(flgtcd::ALT + static_cast<std::size_t>(i - 1));
@@ -302,7 +292,7 @@ void values_given(int nm, int na, bool k, bool re, bool vg, bool atm) {
     }
   }
   if (given(f.r(flgtcd::NGH)))
-    all_given("NGH", count_of(f.r(flgtcd::NGH), kMaxHeights), "GRDHT", fr, flgtcd::GRDHT, kMaxHeights);
+    all_given("NGH", count_of(f.r(flgtcd::NGH), kMaxHeights), "GRDHT", f, flgtcd::GRDHT, kMaxHeights);
 }
 
 void counts_used(int loop, int nm, int na) {

@@ -215,7 +215,8 @@ void convert(Record<N>& rec, const std::array<Range, M>& table, int sys, float s
 // Names of the systems, two characters each.
 constexpr std::array<char, 8> kUnitChars = {'F', 'T', 'I', 'N', 'M', ' ', 'C', 'M'};
 
-void shift(WordSpan w, std::size_t i, float x1) { w.set(i, w.r(i) - x1); }
+template <class R, class M>
+void shift(R& rec, Wd<M> w, float x1) { rec.set(w, rec.r(w) - x1); }
 
 }  // namespace
 
@@ -281,13 +282,13 @@ void CONV(int dim, float scale) {
   s.bdata.set(bdata::X1, x1);
   if (std::fabs(x1) > UNUSED) {
     const int nx = std::clamp(round_count(s.bodyi.r(bodyi::NX)), 0, kMaxStations);
-    for (int i = 0; i < nx; ++i) shift(s.bodyi.span(), bodyi::X + static_cast<std::size_t>(i), x1);
-    for (std::size_t i : {syntss::XCG, syntss::XW, syntss::XH, syntss::XV}) shift(s.syntss.span(), i, x1);
-    shift(s.bdata.span(), bdata::XCG, x1);
-    shift(s.bdata.span(), bdata::XW, x1);
-    for (std::size_t i : {syntss::HINAX, syntss::XVF})
-      if (s.syntss.r(i) != UNUSED) shift(s.syntss.span(), i, x1);
-    for (std::size_t i : {power::PHALOC, power::JIALOC, power::JEALOC}) shift(s.power.span(), i, x1);
+    for (int i = 0; i < nx; ++i) shift(s.bodyi, bodyi::X + i, x1);
+    for (Wd<lay::Syntss> w : {syntss::XCG, syntss::XW, syntss::XH, syntss::XV}) shift(s.syntss, w, x1);
+    shift(s.bdata, bdata::XCG, x1);
+    shift(s.bdata, bdata::XW, x1);
+    for (Wd<lay::Syntss> w : {syntss::HINAX, syntss::XVF})
+      if (s.syntss.r(w) != UNUSED) shift(s.syntss, w, x1);
+    for (Wd<lay::Power> w : {power::PHALOC, power::JIALOC, power::JEALOC}) shift(s.power, w, x1);
   }
 
   const std::size_t u = 2 * static_cast<std::size_t>(sys);

@@ -46,7 +46,7 @@ void XPERNM() {
   // already (an entry carried over a SAVE series keeps its count).
   auto close_entry = [&](int k) {
     if (k < 1 || k > kMaxNamelists) return;
-    const std::size_t w = exper::EXPLST + static_cast<std::size_t>(k) - 1;
+    const Wd<lay::Exper> w = exper::EXPLST + (k - 1);
     if (e.ival(w) <= 999) e.seti(w, e.ival(w) + 1000 * cards);
   };
   Card card;
@@ -91,7 +91,7 @@ void EXPDAT() {
   n = n < 0 ? 0 : (n > kMaxNamelists ? kMaxNamelists : n);
   std::string record;
   for (int k = 1; k <= n; ++k) {
-    const std::int32_t entry = e.ival(exper::EXPLST + static_cast<std::size_t>(k) - 1);
+    const std::int32_t entry = e.ival(exper::EXPLST + (k - 1));
     const std::int32_t cards = entry / 1000, nn = entry - 1000 * cards;
     e.seti(exper::IMEXPR, nn);
     const bool here = nn == imach;
@@ -105,19 +105,19 @@ void EXPDAT() {
     EXSUBT();
     // The blocks hold UNUSED after the reset before this call, so a value at
     // the first angle of attack tells which kinds of data are given.
-    auto flag = [&](std::size_t w, WordSpan b, std::size_t at) {
-      if (b.r(at) != UNUSED) e.seti(w, 1);
+    auto flag = [&](Wd<lay::Exper> w, const auto& b, auto at) {
+      if (b.r(at.first()) != UNUSED) e.seti(w, 1);
     };
     for (Arr<lay::Iom, 20> at : {iom::CD, iom::CL, iom::CM, iom::CLA, iom::CMA}) {
-      flag(exper::IXBODY, s.ibody.span(), at);
-      flag(exper::IXWING, s.iwing.span(), at);
-      flag(exper::IXHT, s.iht.span(), at);
-      flag(exper::IXVT, s.ivt.span(), at);
-      flag(exper::IXBW, s.ibw.span(), at);
+      flag(exper::IXBODY, s.ibody, at);
+      flag(exper::IXWING, s.iwing, at);
+      flag(exper::IXHT, s.iht, at);
+      flag(exper::IXVT, s.ivt, at);
+      flag(exper::IXBW, s.ibw, at);
     }
-    flag(exper::IXQ, s.idwash.span(), idwash::QOQINF);
-    flag(exper::IXEPS, s.idwash.span(), idwash::EPSLON);
-    flag(exper::IXDEDA, s.idwash.span(), idwash::DEODA);
+    flag(exper::IXQ, s.idwash, idwash::QOQINF);
+    flag(exper::IXEPS, s.idwash, idwash::EPSLON);
+    flag(exper::IXDEDA, s.idwash, idwash::DEODA);
   }
   if (e.ival(exper::IEXACT) == 1 && s.error.ival(error::INMLST) != 0) {
     XNAM23(1);  // the echo starts on a new page

@@ -3,6 +3,7 @@
 // definition, the echo of the final inputs, the planform codes and the Mach
 // regimes of the case.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "blocks/state.hpp"
@@ -22,24 +23,24 @@ using Routine = void (*)(int);
 // Name-table routine and namelist-given flag of each kind (index = kind).
 struct KindEntry {
   Routine routine;
-  int flag;  // FLOLOG word, or -1
+  std::optional<Wd<lay::Flolog>> flag;  // FLOLOG word, none for a kind without one
 };
 constexpr KindEntry kKinds[] = {
-    {nullptr, -1},
+    {nullptr, std::nullopt},
     {XNAM1, flolog::LFLTCN},  {XNAM2, flolog::LOPTNS},  {XNAM3, flolog::LBODY},
     {XNAM4, flolog::LWING},   {XNAM5, flolog::LWGSCH},  {XNAM6, flolog::LSYNTH},
     {XNAM7, flolog::LHT},     {XNAM8, flolog::LHTSCH},  {XNAM9, flolog::LVTPLN},
     {XNAM10, flolog::LVTSCH}, {XNAM11, flolog::LPROP},  {XNAM12, flolog::LJET},
-    {XNAM13, flolog::LLARWB}, {XNAM14, -1},             {XNAM15, flolog::LTVTPN},
-    {nullptr, -1},  // EXPR groups are not read here
+    {XNAM13, flolog::LLARWB}, {XNAM14, std::nullopt},   {XNAM15, flolog::LTVTPN},
+    {nullptr, std::nullopt},  // EXPR groups are not read here
     {XNAM16, flolog::LSYMFL}, {XNAM17, flolog::LASYM},  {XNAM18, flolog::LHYPEF},
     {XNAM19, flolog::LTRNJT}, {XNAM20, flolog::LVFPLN}, {XNAM21, flolog::LVFSCH},
     {XNAM22, flolog::LCONTB},
 };
 static_assert(std::size(kKinds) == nlkind::COUNT + 1);
 
-bool given(int flag) { return st().flolog.ival(static_cast<std::size_t>(flag)) != 0; }
-void set_flag(int flag, int v) { st().flolog.seti(static_cast<std::size_t>(flag), v); }
+bool given(Wd<lay::Flolog> flag) { return st().flolog.ival(flag) != 0; }
+void set_flag(Wd<lay::Flolog> flag, int v) { st().flolog.seti(flag, v); }
 
 void fltcon_limits() {
   Flgtcd& f = st().flgtcd;
@@ -56,7 +57,7 @@ void fltcon_limits() {
 
 // Flaps: SYMFLP and ASYFLP share FLAPIN, so a later one of the two clears
 // the earlier one's words.
-void switch_flaps(int clear_flag, int set) {
+void switch_flaps(Wd<lay::Flolog> clear_flag, Wd<lay::Flolog> set) {
   State& s = st();
   if (given(clear_flag)) {
     set_flag(clear_flag, 0);
@@ -73,7 +74,7 @@ void store_naca_card() {
   while (!found && READCD(kCaseCards, card)) found = NMTEST(card, 1, "NACA");
   if (!found) return;
   Block* block = nullptr;
-  int flag = -1;
+  std::optional<Wd<lay::Flolog>> flag;
   switch (card.at(6)) {
     case 'W': block = &s.ibw; flag = flolog::LWGSCH; break;
     case 'H': block = &s.ibh; flag = flolog::LHTSCH; break;
@@ -83,7 +84,7 @@ void store_naca_card() {
   }
   for (int col = 1; col <= kCardCols; ++col)
     (*block)[secin::NACA + static_cast<std::size_t>(col - 1)].set_text(std::string_view(&card.c[col - 1], 1));
-  set_flag(flag, 1);
+  set_flag(*flag, 1);
 }
 
 // Counts given in the input that size the use of an array: a count beyond
@@ -91,17 +92,17 @@ void store_naca_card() {
 struct CountLimit {
   std::string_view name;
   Rec rec;
-  std::size_t word;
+  WordNo word;
   int size;
   std::string_view array;
-  int flag;     // FLOLOG word that must be set, or -1
-  int least{};  // the smallest count a run can use
+  std::optional<Wd<lay::Flolog>> flag;  // FLOLOG word that must be set, if any
+  int least{};                          // the smallest count a run can use
 };
 constexpr CountLimit kCounts[] = {
-    {"NMACH", Rec::FLGTCD, flgtcd::NMACH, 20, "MACH", -1},
-    {"NALPHA", Rec::FLGTCD, flgtcd::NALPHA, 20, "ALSCHD", -1},
-    {"NALT", Rec::FLGTCD, flgtcd::NALT, 20, "ALT", -1},
-    {"NGH", Rec::FLGTCD, flgtcd::NGH, 10, "GRDHT", -1},
+    {"NMACH", Rec::FLGTCD, flgtcd::NMACH, 20, "MACH", std::nullopt},
+    {"NALPHA", Rec::FLGTCD, flgtcd::NALPHA, 20, "ALSCHD", std::nullopt},
+    {"NALT", Rec::FLGTCD, flgtcd::NALT, 20, "ALT", std::nullopt},
+    {"NGH", Rec::FLGTCD, flgtcd::NGH, 10, "GRDHT", std::nullopt},
     {"NX", Rec::BODYI, bodyi::NX, 20, "X", flolog::LBODY},
     {"NPTS", Rec::IBW, secin::NPTS, 50, "XCORD", flolog::LWGSCH},
     {"NPTS", Rec::IBH, secin::NPTS, 50, "XCORD", flolog::LHTSCH},
@@ -117,7 +118,7 @@ constexpr CountLimit kCounts[] = {
 
 void check_counts() {
   for (const CountLimit& c : kCounts) {
-    if (c.flag >= 0 && !given(c.flag)) continue;
+    if (c.flag && !given(*c.flag)) continue;
     const float v = rec_words(c.rec).r(c.word);
     if (v < 0.0f) {
       put(kListing, "(1H0,'*** ERROR *** " + std::string(c.name) + " =',G14.7,' IS NEGATIVE - THIS CASE IS NOT RUN')",
@@ -187,7 +188,7 @@ void echo_final_inputs() {
   list_line(' ', "");
   struct Echo {
     Routine routine;
-    int flag;
+    std::optional<Wd<lay::Flolog>> flag;  // none: GRNDEF, echoed when NGH is given
   };
   static constexpr Echo kOrder[] = {
       {XNAM1, flolog::LFLTCN},  {XNAM2, flolog::LOPTNS},  {XNAM6, flolog::LSYNTH},
@@ -195,11 +196,11 @@ void echo_final_inputs() {
       {XNAM7, flolog::LHT},     {XNAM8, flolog::LHTSCH},  {XNAM9, flolog::LVTPLN},
       {XNAM10, flolog::LVTSCH}, {XNAM20, flolog::LVFPLN}, {XNAM21, flolog::LVFSCH},
       {XNAM15, flolog::LTVTPN}, {XNAM11, flolog::LPROP},  {XNAM12, flolog::LJET},
-      {XNAM14, -1},             {XNAM13, flolog::LLARWB}, {XNAM16, flolog::LSYMFL},
+      {XNAM14, std::nullopt},   {XNAM13, flolog::LLARWB}, {XNAM16, flolog::LSYMFL},
       {XNAM17, flolog::LASYM},  {XNAM18, flolog::LHYPEF}, {XNAM19, flolog::LTRNJT},
   };
   for (const Echo& e : kOrder) {
-    const bool on = e.flag >= 0 ? given(e.flag) : s.flgtcd.r(flgtcd::NGH) != UNUSED;
+    const bool on = e.flag ? given(*e.flag) : s.flgtcd.r(flgtcd::NGH) != UNUSED;
     if (on) e.routine(1);
   }
 }
@@ -208,7 +209,7 @@ void planform_codes() {
   State& s = st();
   static constexpr std::string_view kCodes[] = {"STRA", "DOUB", "CRAN", "CURV"};
   struct Surface {
-    int flag;
+    Wd<lay::Flolog> flag;
     Word* type;
   };
   const Surface surfaces[] = {{flolog::LWING, &s.wingi[surfi::TYPE]},
@@ -250,7 +251,7 @@ void INPUTB(std::span<const int> kinds) {
     const KindEntry& k = kKinds[kind];
     if (kind == nlkind::SYMFLP) switch_flaps(flolog::LASYM, flolog::LSYMFL);
     else if (kind == nlkind::ASYFLP) switch_flaps(flolog::LSYMFL, flolog::LASYM);
-    else if (k.flag >= 0) set_flag(k.flag, 1);
+    else if (k.flag) set_flag(*k.flag, 1);
     if (kind == nlkind::PROPWR) set_flag(flolog::LJET, 0);
     if (kind == nlkind::JETPWR) set_flag(flolog::LPROP, 0);
     k.routine(0);

@@ -73,8 +73,9 @@ bool reynolds_number_too_low() {
 
 bool nothing_selected() {
   State& s = st();
-  for (WordSpan b : {s.ibody.span(), s.iwing.span(), s.iht.span(), s.ivt.span(), s.ivf.span(), s.ibw.span(),
-                     s.ibh.span(), s.ibv.span(), s.ibwh.span(), s.ibwv.span(), s.ibwhv.span()})
+  const CView<lay::Select> blocks[] = {s.ibody, s.iwing, s.iht, s.ivt, s.ivf, s.ibw,
+                                       s.ibh, s.ibv, s.ibwh, s.ibwv, s.ibwhv};
+  for (CView<lay::Select> b : blocks)
     if (b.ival(iom::SELECT) != 0) return false;
   return !flag(flolog::LBUILD) || !(flag(flolog::LBODY) || flag(flolog::LWING) || flag(flolog::LHT) ||
                                     flag(flolog::LVTPLN) || flag(flolog::LVFPLN) || flag(flolog::LTVTPN));

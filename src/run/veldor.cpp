@@ -148,19 +148,19 @@ void run_cases(void (*per_condition)()) {
 
 void complete_condition(int n, int o, bool k, bool re, bool atm) {
   Flgtcd& f = st().flgtcd;
-  const std::size_t mach = flgtcd::MACH + static_cast<std::size_t>(n - 1);
-  const std::size_t vinf = flgtcd::VINF + static_cast<std::size_t>(n - 1);
-  const std::size_t rnnub = flgtcd::RNNUB + static_cast<std::size_t>(n - 1);
-  const std::size_t alt = flgtcd::ALT + static_cast<std::size_t>(o - 1);
-  const std::size_t pinf = flgtcd::PINF + static_cast<std::size_t>(o - 1);
-  const std::size_t tinf = flgtcd::TINF + static_cast<std::size_t>(o - 1);
+  const Wd<lay::Flgtcd> mach = flgtcd::MACH + (n - 1);
+  const Wd<lay::Flgtcd> vinf = flgtcd::VINF + (n - 1);
+  const Wd<lay::Flgtcd> rnnub = flgtcd::RNNUB + (n - 1);
+  const Wd<lay::Flgtcd> alt = flgtcd::ALT + (o - 1);
+  const Wd<lay::Flgtcd> pinf = flgtcd::PINF + (o - 1);
+  const Wd<lay::Flgtcd> tinf = flgtcd::TINF + (o - 1);
   if (k && atm) f.set(vinf, f.r(mach) * kSoundCoef * std::sqrt(f.r(tinf)));
   if (!k) f.set(mach, f.r(vinf) / (kSoundCoef * std::sqrt(f.r(tinf))));
   if (!re) {
     float t = f.r(tinf);
     f.set(rnnub, f.r(pinf) * 1252700.0f * f.r(mach) * (t + 198.6f) / (t * t));
   }
-  for (std::size_t w : {vinf, alt, pinf, tinf})
+  for (Wd<lay::Flgtcd> w : {vinf, alt, pinf, tinf})
     if (f.r(w) == UNUSED) f.set(w, NOTCMP);
 }
 
@@ -204,8 +204,8 @@ void start_case_records() {
   INITZE();
   s.error.seti(error::IERR, 0);
   const int nflags = s.overly.ival(overly::NFLAGS);
-  for (int w = 0; w < nflags && w < 34; ++w)
-    if (w != static_cast<int>(flolog::LDERAD)) s.flolog.seti(static_cast<std::size_t>(w), 0);
+  for (int k = 0; k < nflags && k < static_cast<int>(flolog::ALL.count); ++k)
+    if (flolog::ALL + k != flolog::LDERAD) s.flolog.seti(flolog::ALL + k, 0);
   if (s.error.ival(error::KSAVE) == 0) {
     s.units.rewind(kExprCards);
     s.exper.fill_int(exper::LIST, 0);
