@@ -120,7 +120,7 @@ GTEST_TEST(CaseChecks, ConfigurationSelection) {
   for (const Case& c : cases) {
     base_case();
     State& s = st();
-    const std::pair<unsigned, std::size_t> flags[] = {
+    const std::pair<unsigned, Wd<lay::Flolog>> flags[] = {
         {BODY, flolog::LBODY}, {WING, flolog::LWING},   {HT, flolog::LHT},
         {VT, flolog::LVTPLN},  {VF, flolog::LVFPLN},    {TVT, flolog::LTVTPN},
         {BUILD, flolog::LBUILD}, {LARWB, flolog::LLARWB}, {PROP, flolog::LPROP}};

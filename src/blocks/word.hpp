@@ -121,9 +121,6 @@ struct Wd {
   constexpr std::size_t offset() const { return i - L::base; }
   friend constexpr bool operator==(Wd, Wd) = default;
 
-  // TRANSITIONAL (removed once every access is typed): the untyped index.
-  constexpr operator std::size_t() const { return i; }
-
  private:
   struct Raw {};
   constexpr Wd(Raw, std::size_t k) : i(k) {}
