@@ -71,6 +71,4 @@ inline void cone_cylinder(float d, float l, int nose_steps) {
   set_body(x, r);
 }
 
-inline float word(const BigBlock& b, std::size_t base, std::size_t i) { return b.r(base + i); }
-
 }  // namespace veldor::testing_body

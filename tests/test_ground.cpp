@@ -10,6 +10,7 @@
 #include "run/checks.hpp"
 #include "subsonic/ground.hpp"
 #include "subsonic/subsonic.hpp"
+#include "output/record_words.hpp"
 
 namespace veldor {
 namespace {
@@ -101,14 +102,14 @@ GTEST_TEST(GroundEffect, MarkersStayAndTailOnNeedsTailOnResults) {
   ground(10.0f, 1, 1);
   EXPECT_EQ(s.ibw.r(iom::CM + 4), NOTAPL);
   EXPECT_EQ(s.ibw.r(iom::CMA + 4), NOTAPL);
-  for (std::size_t w = 1; w <= 380; ++w) ASSERT_EQ(s.ibwh.r(w), UNUSED) << w;
+  for (std::size_t k = 0; k < 380; ++k) ASSERT_EQ(s.ibwh.r(iom::ROWS + k), UNUSED) << k;
   EXPECT_EQ(s.ibwhv.r(iom::CL), UNUSED);
   EXPECT_NE(s.ibw.r(iom::CL + 2), 0.08f * 6.0f);  // the wing-body itself is in ground effect
 
   // Without wing-body results nothing is turned into numbers.
   configuration(false);
   ground(10.0f, 1, 1);
-  for (std::size_t w = 1; w <= 380; ++w) ASSERT_EQ(st().ibw.r(w), UNUSED) << w;
+  for (std::size_t k = 0; k < 380; ++k) ASSERT_EQ(st().ibw.r(iom::ROWS + k), UNUSED) << k;
   EXPECT_EQ(st().supwh.r(supwh::gr::HGRND), 10.0f);
 }
 
@@ -160,7 +161,7 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
         for (std::size_t i = 0; i < 20; ++i)
           ASSERT_EQ(b->r(a + i), i < 5 ? NOTAPL : UNUSED) << tail << " " << (a + i).i;
     }
-    for (std::size_t w = 0; w <= 302; ++w) ASSERT_FALSE(std::isnan(s.supwh.r(w))) << w;
+    for (std::size_t w = 0; w <= 302; ++w) ASSERT_FALSE(std::isnan(s.supwh.r(all_words<lay::Supwh> + w))) << w;
     EXPECT_NE(listing().find("0*** WARNING *** AT GROUND HEIGHT    0.50 THE WING IS BELOW THE "
                              "GROUND, GROUND EFFECTS ARE NOT COMPUTED"),
               std::string::npos)
@@ -175,17 +176,17 @@ GTEST_TEST(GroundEffect, WingBelowTheGroundIsNotApplicable) {
   free_air(true);
   State& s = st();
   s.flolog.seti(flolog::LVTPLN, 1);
-  for (std::size_t w = 1; w <= 140; ++w) {
-    s.ibwv.set(w, s.ibw.r(w));
-    s.ibwhv.set(w, s.ibwh.r(w));
+  for (std::size_t k = 0; k < 140; ++k) {
+    s.ibwv.set(iom::ROWS + k, s.ibw.r(iom::ROWS + k));
+    s.ibwhv.set(iom::ROWS + k, s.ibwh.r(iom::ROWS + k));
   }
   ground(0.5f, 1, 1);
   EXPECT_EQ(s.ibwv.r(iom::CL + 2), NOTAPL);
   EXPECT_EQ(s.ibwhv.r(iom::CL + 2), NOTAPL);
   ground(8.0f, 2, 1);
-  for (std::size_t w = 1; w <= 140; ++w) {
-    ASSERT_NE(s.ibwv.r(w), NOTAPL) << w;
-    ASSERT_NE(s.ibwhv.r(w), NOTAPL) << w;
+  for (std::size_t k = 0; k < 140; ++k) {
+    ASSERT_NE(s.ibwv.r(iom::ROWS + k), NOTAPL) << k;
+    ASSERT_NE(s.ibwhv.r(iom::ROWS + k), NOTAPL) << k;
   }
   EXPECT_EQ(s.ibwv.r(iom::CL + 2), s.ibw.r(iom::CL + 2));
   EXPECT_EQ(s.ibwhv.r(iom::CM + 2), s.ibwh.r(iom::CM + 2));

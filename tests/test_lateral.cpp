@@ -140,8 +140,8 @@ void build(const Layout& L) {
   s.vti.set(surfi::CLALPA, 0.095f);
   s.vti.sub(vti::VF).set(surfi::CLALPA, 0.09f);
   for (Block* b : {&s.iht, &s.ivt, &s.ivf, &s.ibw, &s.ibh, &s.ibv, &s.ibwh, &s.ibwv, &s.ibwhv})
-    b->fill(1, Block::size - 1, UNUSED);
-  for (BigBlock* b : {&s.ibody, &s.iwing}) b->fill(1, BigBlock::size - 1, UNUSED);
+    b->fill(iom::ROWS, UNUSED);
+  for (BigBlock* b : {&s.ibody, &s.iwing}) b->fill(iom::BIG_ROWS, UNUSED);
   s.whaero.fill_all(UNUSED);
   s.sbeta.fill_all(UNUSED);
   if (L.wing) lift(s.wingd, s.iwing, s.ibw, 0.08f, L.aliw);

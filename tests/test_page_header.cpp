@@ -255,12 +255,12 @@ GTEST_TEST(PagePrinting, PowerIncrementsOnlyOnComputedValues) {
   s.flolog.seti(flolog::LJET, 1);
   // Row 1: value + increment; row 2: NA + no increment; row 3: NDM + increment.
   for (std::size_t q = 0; q < 5; ++q) {
-    s.ibody.set(1 + 20 * q + 0, 0.1f);
-    s.ipower.set(1 + 20 * q + 0, 0.02f);
-    s.ibody.set(1 + 20 * q + 1, NOTAPL);
-    s.ipower.set(1 + 20 * q + 1, UNUSED);
-    s.ibody.set(1 + 20 * q + 2, UNUSED);
-    s.ipower.set(1 + 20 * q + 2, 0.05f);
+    s.ibody.set(iom::BIG_ROWS + (20 * q + 0), 0.1f);
+    s.ipower.set(ipower::ROWS + (20 * q + 0), 0.02f);
+    s.ibody.set(iom::BIG_ROWS + (20 * q + 1), NOTAPL);
+    s.ipower.set(ipower::ROWS + (20 * q + 1), UNUSED);
+    s.ibody.set(iom::BIG_ROWS + (20 * q + 2), UNUSED);
+    s.ipower.set(ipower::ROWS + (20 * q + 2), 0.05f);
   }
   s.ibody.set(iom::CA + 0, 0.0f);  // a computed zero without increment stays zero
   s.ipower.set(iom::CA + 0, UNUSED);

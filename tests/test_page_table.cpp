@@ -167,12 +167,12 @@ GTEST_TEST(StaticTable, CentreOfPressureMarkers) {
 GTEST_TEST(StaticTable, FlagsOfStaticDownwashAndDynamicTables) {
   fresh_case();
   State& s = st();
-  for (std::size_t w = 1; w <= 200; ++w) s.ibody.set(w, 0.01f);
+  for (std::size_t k = 0; k < 200; ++k) s.ibody.set(iom::BIG_ROWS + k, 0.01f);
   int ndm = 1, na = 1;
   INTERM(1, 3, s.flgtcd.words(flgtcd::ALSCHD), s.ibody.words(iom::BIG_ROWS), ndm, na);
   EXPECT_EQ(ndm, 0);  // cleared, no marker printed
   EXPECT_EQ(na, 0);
-  for (std::size_t w = 1; w <= 60; ++w) s.idwash.set(w, 0.5f);
+  s.idwash.fill(idwash::ROWS, 0.5f);
   s.idwash.set(idwash::QOQINF + 1, UNUSED);
   INTERM(2, 3, s.flgtcd.words(flgtcd::ALSCHD), s.idwash.words(idwash::ROWS), ndm, na);
   EXPECT_EQ(ndm, 1);  // the downwash table adds to the static table's flags
@@ -223,7 +223,7 @@ GTEST_TEST(StaticTable, RowCountBeyondTheArraysPrintsTheArrays) {
 GTEST_TEST(RowWriter, NonNumbersPrintAsNdmAndThePageNamesTheirColumns) {
   fresh_case();
   State& s = st();
-  for (std::size_t w = 1; w <= 200; ++w) s.ibody.set(w, 0.01f);
+  for (std::size_t k = 0; k < 200; ++k) s.ibody.set(iom::BIG_ROWS + k, 0.01f);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   s.ibody.set(iom::CL + 1, nan);

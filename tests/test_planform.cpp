@@ -11,6 +11,7 @@
 #include "geometry/planform.hpp"
 #include "output/io.hpp"
 #include "geometry_fixture.hpp"
+#include "output/record_words.hpp"
 
 using namespace veldor;
 
@@ -304,8 +305,8 @@ GTEST_TEST(Planform, DegeneratePlanformsStopTheCaseWithAMessage) {
     EXPECT_EQ(s.overly.ival(overly::NMACHI), 0);
     EXPECT_EQ(s.flolog.ival(flolog::LSUBS), 0);
     for (std::size_t w = 0; w < Surfdata::size; ++w) {
-      EXPECT_TRUE(std::isfinite(s.htdata.r(w))) << c.text << " word " << w;
-      EXPECT_TRUE(std::isfinite(s.wingd.r(w))) << c.text << " word " << w;
+      EXPECT_TRUE(std::isfinite(s.htdata.r(all_words<lay::Surf> + w))) << c.text << " word " << w;
+      EXPECT_TRUE(std::isfinite(s.wingd.r(all_words<lay::Surf> + w))) << c.text << " word " << w;
     }
     EXPECT_EQ(s.htdata.r(surf::SEXP), UNUSED);
     EXPECT_NEAR(s.wingd.r(surf::STHEO), 210.0f, 1e-3);  // the sound wing is still computed

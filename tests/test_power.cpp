@@ -202,7 +202,7 @@ GTEST_TEST(PropellerPower, PropellerCloseToTheWingHasNoWingSlipstreamLift) {
     EXPECT_EQ(s.powr.r(powr::pw::CLAW + i), 0.0f);
   }
   ASSERT_GT(s.powr.r(powr::pw::SIMM), 0.0f);  // the slipstream still covers the wing
-  for (std::size_t w = 236; w <= 239; ++w) EXPECT_NE(s.powr.r(w), UNUSED) << w;
+  for (auto w : {powr::pw::F27A, powr::pw::F27B, powr::pw::F27C, powr::pw::F27D}) EXPECT_NE(s.powr.r(w), UNUSED) << w.i;
   EXPECT_FLOAT_EQ(s.powr.r(powr::pw::F27B), 1.3f * s.powr.r(powr::pw::TDISC) / 0.5f);  // form b, T' below 0.5
 }
 

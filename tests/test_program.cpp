@@ -313,11 +313,11 @@ GTEST_TEST(Resets, InitzeStartValues) {
   EXPECT_TRUE(s.syntss.lval(syntss::VERTUP));
   EXPECT_FALSE(s.power.lval(power::BLF));
   EXPECT_FALSE(s.power.lval(power::ROUNDN));
-  for (std::size_t at : {105u, 111u, 137u, 146u, 152u}) {
-    EXPECT_EQ(s.wingd.r(at + 3), 1.0f);  // cosine of the zero angle
-    EXPECT_EQ(s.wingd.r(at), 0.0f);
-    EXPECT_EQ(s.htdata.r(at + 4), 0.0f);
-    EXPECT_EQ(s.vtdata.r(195 + at + 3), 1.0f);
+  for (auto a : {surf::SAVSIR, surf::SAVSOR, surf::SWAUX, surf::ALMXRC, surf::ALEFRC}) {
+    EXPECT_EQ(s.wingd.r(a.cos), 1.0f);  // cosine of the zero angle
+    EXPECT_EQ(s.wingd.r(a.deg), 0.0f);
+    EXPECT_EQ(s.htdata.r(a.tan), 0.0f);
+    EXPECT_EQ(s.vtdata.sub(vtdata::VF).r(a.cos), 1.0f);
   }
   EXPECT_EQ(s.wingd.r(surf::SEXIN), UNUSED);
   EXPECT_EQ(s.ibody.ival(iom::SELECT), 0);

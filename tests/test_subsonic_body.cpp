@@ -11,6 +11,7 @@
 #include "subsonic/body.hpp"
 #include "subsonic/steps.hpp"
 #include "subsonic/subsonic.hpp"
+#include "output/record_words.hpp"
 
 namespace veldor {
 namespace {
@@ -215,7 +216,8 @@ GTEST_TEST(BodyOfRevolution, TransonicCallGivesDragAndFirstSlopesOnly) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(s.ibody.r(iom::CL + i), UNUSED);
   const float re = std::fmin(s.bdata.r(bdata::RNBODY), s.bdata.r(bdata::RNCUT));
   EXPECT_FLOAT_EQ(s.bdata.r(bdata::CFBODY), FIG26(re, 0.6f));
-  for (std::size_t w = 0; w < Bodyi::size; ++w) EXPECT_EQ(s.bodyi[w].bits, before[w].bits);
+  for (std::size_t w = 0; w < Bodyi::size; ++w)
+    EXPECT_EQ(s.bodyi[all_words<lay::Bodyi> + w].bits, before[all_words<lay::Bodyi> + w].bits);
 }
 
 GTEST_TEST(BodyOfRevolution, ExperimentalDataMakeTheFirstSlopesThoseOfTheCurves) {
@@ -473,7 +475,7 @@ GTEST_TEST(BodyEdgeCases, BodyWithoutLengthOrSectionIsNotComputed) {
       st().bodyi.set(bodyi::METHOD, 1.0f);
       if (section) M04O04(); else M06O06();
       EXPECT_EQ(listing_lines_with(c.text), 1u) << c.name;
-      for (std::size_t w = 1; w <= 200; ++w) ASSERT_EQ(st().ibody.r(w), UNUSED) << c.name;
+      for (std::size_t k = 0; k < 200; ++k) ASSERT_EQ(st().ibody.r(iom::BIG_ROWS + k), UNUSED) << c.name;
     }
   }
 }

@@ -75,7 +75,7 @@ void cone_cylinder_case() {
   s.overly.seti(overly::NALPHI, 6);
   s.overly.seti(overly::IPASS, 1);
   M51O63();
-  s.ibody[0].set_integer(1);
+  s.ibody.seti(iom::SELECT, 1);
   s.wingd.set(surf::CMACH, 0.5f);
   s.overly.seti(overly::IMACH, 1);
   s.overly.seti(overly::IALT, 1);

@@ -8,6 +8,7 @@
 
 #include "subsonic_fixture.hpp"
 #include "transonic/transonic.hpp"
+#include "output/record_words.hpp"
 
 namespace veldor {
 namespace {
@@ -69,7 +70,7 @@ GTEST_TEST(TransonicSurface, ForceBreakStepOfTheFairingPasses) {
     EXPECT_NE(t.r(w), UNUSED) << w.i;
   EXPECT_NEAR(t.r(tra::KAPPA), 1.0, 1e-6);
   for (std::size_t w = 141; w <= 215; ++w)
-    EXPECT_EQ(s.sbeta.r(w), UNUSED) << "word " << w;
+    EXPECT_EQ(s.sbeta.r(all_words<lay::Sbeta> + w), UNUSED) << "word " << w;
   EXPECT_EQ(s.iwing.r(iom::CLA), UNUSED);
   EXPECT_EQ(s.iwing.r(iom::CD), UNUSED);
 }
@@ -125,7 +126,7 @@ GTEST_TEST(TransonicSurface, OtherPlanformTypeGetsNoSurfaceValues) {
   TRSONI(1);
   for (std::size_t w = 135; w <= 216; ++w)
     if (w != 138) {
-      EXPECT_EQ(s.sbeta.r(w), UNUSED) << "word " << w;
+      EXPECT_EQ(s.sbeta.r(all_words<lay::Sbeta> + w), UNUSED) << "word " << w;
     }
   EXPECT_FLOAT_EQ(s.sbeta.sub(sbeta::TRA).r(tra::MACH), 0.9f);
   EXPECT_EQ(s.iwing.r(iom::CLA), UNUSED);

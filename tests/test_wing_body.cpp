@@ -181,7 +181,7 @@ GTEST_TEST(WingBody, WingWithNoPartInsideTheBodyGivesNumbers) {
   // combination, 0.06 (a + 2) + 0.004 a = 0.
   const float a0 = -0.12f / 0.064f;
   EXPECT_NEAR(wb(whwb::CM0R), (a0 + 2.0f) * (-0.05f * kWing.cla) + a0 * 0.003f - 0.03f + 0.004f, 1e-5f);
-  for (std::size_t k = 1; k <= 140; ++k) EXPECT_TRUE(number_or_marker(s.ibw.r(k))) << k;
+  for (std::size_t k = 0; k < 140; ++k) EXPECT_TRUE(number_or_marker(s.ibw.r(iom::ROWS + k))) << k;
   for (std::size_t k = 0; k <= whwb::ALCLMX.i - whwb::KWB.i; ++k)
     EXPECT_TRUE(number_or_marker(wb(whwb::KWB + k))) << k;
   EXPECT_FLOAT_EQ(wb(whwb::KWB), 1.0f);

@@ -25,11 +25,8 @@ struct Consnt {
   static constexpr std::size_t size = 5;
   std::array<Word, 5> w{Word::of_real(PI), Word::of_real(DEGRAD), Word::of_real(UNUSED),
                         Word::of_real(RAD), Word::of_text("$")};
-  const Word& operator[](std::size_t i) const { VELDOR_CHECK_INDEX(i, 5); return w[i]; }
   float r(Wd<lay::Consnt> k) const { return w[k.i].real(); }
   const Word& operator[](Wd<lay::Consnt> k) const { return w[k.i]; }
-  // TRANSITIONAL: the untyped index.
-  float r(std::size_t i) const { return (*this)[i].real(); }
 };
 
 }  // namespace veldor

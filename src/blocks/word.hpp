@@ -168,8 +168,10 @@ struct Area {
 };
 
 // ---------------------------------------------------------------------------
-// TRANSITIONAL: the untyped window onto a record (removed once every method
-// routine takes a typed view). New code uses View<L>.
+// The untyped window onto a run of words, for code that walks a run without
+// naming its words: the array dumps, the table writer, lookups over a stored
+// column and the namelist reader's store by position. Method code takes
+// View<L>.
 class WordSpan {
  public:
   constexpr WordSpan() = default;
@@ -325,11 +327,11 @@ class View {
   WordSpan words(Arr<M, N> a) const requires(!std::is_const_v<W>) {
     return WordSpan(&(*this)[a.first()], N);
   }
-  // TRANSITIONAL: the untyped window onto the same words.
+  // The same words as an untyped window (dump and table writers).
   WordSpan span() const requires(!std::is_const_v<W>) { return WordSpan(p_, extent); }
   operator WordSpan() const requires(!std::is_const_v<W>) { return span(); }
-  // TRANSITIONAL: the typed view of an untyped window whose first word is
-  // word L::base of the layout.
+  // The typed view of an untyped window whose first word is word L::base of
+  // the layout.
   static View of(WordSpan s) {
     if (s.size() < extent) word_index_fault(extent - 1, s.size());
     return View(s.data());
@@ -345,8 +347,9 @@ class View {
 };
 
 // ---------------------------------------------------------------------------
-// TRANSITIONAL: the untyped record of N words (the base of every typed
-// record; removed once every access is typed). New code uses Store<L>.
+// The storage of N words under every typed record. Its accessors take plain
+// positions; Store<L> hides them behind the typed ones, so record words are
+// reached by name.
 template <std::size_t N>
 struct Record {
   static constexpr std::size_t size = N;
@@ -453,19 +456,8 @@ struct Store : Record<L::size> {
   template <class M> requires lay::embeds<L, M>
   CView<M> part() const { return view().template part<M>(); }
 
-  // TRANSITIONAL: the untyped window onto the record, and the untyped
-  // accessors of the base record.
+  // The record as an untyped window (dump and table writers).
   operator WordSpan() { return this->span(); }
-  using Base::operator[];
-  using Base::r;
-  using Base::set;
-  using Base::ival;
-  using Base::seti;
-  using Base::lval;
-  using Base::setl;
-  using Base::fill;
-  using Base::fill_int;
-  using Base::sub;
 };
 
 // Whole part of x + 0.5, saturated to the int range (counts stored as reals).

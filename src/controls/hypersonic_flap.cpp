@@ -316,7 +316,7 @@ void M42O52() {
   State& s = st();
   s.overly.seti(overly::IOVLY, 42);
   HYPFLP();
-  if (s.error.ival(error::DMPCAS) != 0 || s.error.ival(dump_flag_of("HYP")) != 0) {
+  if (s.error.ival(error::DMPCAS) != 0 || s.error.ival(error::ALL + dump_flag_of("HYP")) != 0) {
     auto table = [](auto& b) { return b.words(iom::hyc::TABLE); };
     DMPARY(s.flapin_hyp.span(), 16, "   F", 4);
     DMPARY(table(s.ibody), 200, "BODY", 4);

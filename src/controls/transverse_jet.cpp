@@ -214,13 +214,13 @@ void OUTTRJ() {
   State& s = st();
   ErrorRec& e = s.error;
   if (e.ival(error::DMPCAS) != 0) {
-    e.seti(dump_flag_of("F"), 1);
-    e.seti(dump_flag_of("FLC"), 1);
-    e.seti(dump_flag_of("JET"), 1);
+    e.seti(error::ALL + dump_flag_of("F"), 1);
+    e.seti(error::ALL + dump_flag_of("FLC"), 1);
+    e.seti(error::ALL + dump_flag_of("JET"), 1);
   }
-  if (e.ival(dump_flag_of("F")) != 0) DMPARY(s.flapin_tj.span(), 48, "   F", 4);
-  if (e.ival(dump_flag_of("FLC")) != 0) DMPARY(s.flgtcd.span(), 93, " FLC", 4);
-  if (e.ival(dump_flag_of("JET")) != 0) {
+  if (e.ival(error::ALL + dump_flag_of("F")) != 0) DMPARY(s.flapin_tj.span(), 48, "   F", 4);
+  if (e.ival(error::ALL + dump_flag_of("FLC")) != 0) DMPARY(s.flgtcd.span(), 93, " FLC", 4);
+  if (e.ival(error::ALL + dump_flag_of("JET")) != 0) {
     DMPARY(s.ibody.words(iom::tj::DUMP), 200, " IOM", 4);
     DMPARY(s.supdw.words(supdw::jet::ALL), 26, " JET", 4);
   }

@@ -349,7 +349,7 @@ void HEADR(WordSpan block, int code, int kind, int row_limit, int ground, int po
       for (std::size_t q = 0; q < 5; ++q)
         for (int i = 0; i < angles; ++i) {
           const std::size_t w = 20 * q + static_cast<std::size_t>(i);
-          const float v = block.r(w), inc = s.ipower.r(w + 1);
+          const float v = block.r(w), inc = s.ipower.r(ipower::ROWS + w);
           if (!is_marker(v) && !is_marker(inc)) block.set(w, v + inc);
         }
     }

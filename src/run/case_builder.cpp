@@ -97,7 +97,7 @@ void INPUTC(int& status, int& kind, const Card& card, int dim_at_start, bool sav
     case Control::DumpNames:
       for (const DumpName& d : dump_names(card)) {
         if (d.k != 0) {
-          s.error.seti(dump_flag_word(d.k), 1);
+          s.error.seti(error::ALL + dump_flag_word(d.k), 1);
           continue;
         }
         list_line(' ', "ERROR-THE CARD BELOW");

@@ -199,7 +199,7 @@ void derived_regimes(int loop, int nm, int na, bool atm) {
 // The plot data record of the flight conditions.
 void plot_record() {
   std::array<fmt::Value, 160> v;
-  for (std::size_t i = 0; i < v.size(); ++i) v[i] = fmt::R(st().flgtcd.r(i));
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = fmt::R(st().flgtcd.r(flgtcd::INPUT + i));
   put(kPlot13, "(1P,10E12.4)", v);
 }
 
