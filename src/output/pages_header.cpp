@@ -15,8 +15,6 @@ namespace veldor {
 
 namespace {
 
-constexpr int kMaxRows = 20;
-
 constexpr std::array<DimSystem, 4> kDimSystems = {{
     {1, 1.0f, 1.0f, 1.0f, 1.0f, " LB.",
      "(13X,2HFT,7X,6HFT/SEC,5X,8HLB/FT**2,7X,5HDEG R,9X,4H1/FT,          "
