@@ -33,6 +33,27 @@ double subsonic_dcla(double a, double kappa, double m) {
 
 using TransonicSlope = LookupTest;
 
+// A body of length 30 and largest diameter 3 with its subsonic and
+// supersonic anchors, of base diameter d_base.
+BodyInput test_body(float d_base) {
+  BodyInput b;
+  b.sref = 100;
+  b.cla_sub = 0.010f;
+  b.cma_sub = 0.030f;
+  b.cla_sup = 0.014f;
+  b.cma_sup = 0.040f;
+  b.cf = 0.003f;
+  b.swet = 300;
+  b.cd0_sub = 0.020f;
+  b.cd_base_sub = 0.004f;
+  b.base_area = 2;
+  b.length = 30;
+  b.d_base = d_base;
+  b.d_max = 3;
+  b.cd0_sup = 0.05f;
+  return b;
+}
+
 GTEST_TEST_F(TransonicSlope, SubsonicEndIsTheLiftingLineSlope) {
   // A = 3 exposed, kappa 1, unswept, exposed area the reference area.
   SlopeInput in;
@@ -192,21 +213,7 @@ GTEST_TEST_F(TransonicSlope, BodyDragDueToLiftAndBlends) {
     const double r = a / kDegD;
     EXPECT_NEAR(body_drag(0.02f, a, 3.0f, 100.0f), 0.02 + r * r * 3 / 100, 1e-8) << a;
   }
-  BodyInput b;
-  b.sref = 100;
-  b.cla_sub = 0.010f;
-  b.cma_sub = 0.030f;
-  b.cla_sup = 0.014f;
-  b.cma_sup = 0.040f;
-  b.cf = 0.003f;
-  b.swet = 300;
-  b.cd0_sub = 0.020f;
-  b.cd_base_sub = 0.004f;
-  b.base_area = 2;
-  b.length = 30;
-  b.d_base = 0.5f;
-  b.d_max = 3;
-  b.cd0_sup = 0.05f;
+  BodyInput b = test_body(0.5f);
   // The slopes run linearly from the subsonic value at 0.6 to the
   // supersonic one at 1.4; the drag reaches the supersonic value at 1.4.
   b.mach = 0.6f;
@@ -363,21 +370,7 @@ GTEST_TEST_F(TransonicSlope, SkinFrictionWithItsRoughnessCutoff) {
 }
 
 GTEST_TEST_F(TransonicSlope, BodyDragMeetsTheSubsonicAndSupersonicBodies) {
-  BodyInput b;
-  b.sref = 100;
-  b.cla_sub = 0.010f;
-  b.cma_sub = 0.030f;
-  b.cla_sup = 0.014f;
-  b.cma_sup = 0.040f;
-  b.cf = 0.003f;
-  b.swet = 300;
-  b.cd0_sub = 0.020f;
-  b.cd_base_sub = 0.004f;
-  b.base_area = 2;
-  b.length = 30;
-  b.d_base = 1.2f;
-  b.d_max = 3;
-  b.cd0_sup = 0.05f;
+  BodyInput b = test_body(1.2f);
   // Up to Mach 0.75 the base drag is the subsonic body's, so that the
   // zero-lift drag (friction + pressure + base) is the subsonic body's too.
   for (float m : {0.6f, 0.7f, 0.75f}) {

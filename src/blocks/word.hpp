@@ -18,6 +18,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ inline constexpr float NOTCMP = -UNUSED;    // not computed at this angle: blank
 inline constexpr float NOTAPL = 2.0f * UNUSED;  // not applicable: "NA"
 
 inline constexpr bool is_marker(float v) { return v == UNUSED || v == NOTCMP || v == NOTAPL; }
+
+// The value, or UNUSED (no value) where it is not a finite number.
+inline float or_unused(float v) { return std::isfinite(v) ? v : UNUSED; }
 
 struct Word {
   std::uint32_t bits = 0;

@@ -142,9 +142,6 @@ template <class... F>
 bool known(F... v) {
   return (!is_marker(v) && ...);
 }
-// A value that is not a number prints as "no value".
-float finite(float v) { return std::isfinite(v) ? v : UNUSED; }
-
 // A page: head, configuration title, case title and flight-condition block.
 // The page's NDM and NA flags start at 0 after the flight-condition block.
 void page_head(int code) {
@@ -202,7 +199,7 @@ void body_properties(const Units& u, int& ndm, int& na) {
     v[1] = u.xcg;
     v[2] = u.zcg;
     v[3] = scaled(v[3], u.area);
-    for (float& x : v) x = finite(x);
+    for (float& x : v) x = or_unused(x);
     put_row(kBodyRow, kBodyWidths, v, ndm, na, kNames);
   }
 }
@@ -263,7 +260,7 @@ void planform_heading(const Units& u) {
         "36X,5HTAPER,5X,6HASPECT,3X,  13HQUARTER CHORD,13X,13HQUARTER CHORD,14X,9HZERO LIFT,4X,         "
         "8HFRICTION/25X,4HAREA,7X,5HRATIO,6X,5HRATIO,7X,5HSWEEP,8X,        3HMAC,8X,6HX(MAC),7X,6HY(MAC),8X,"
         "4HDRAG,5X,11HCOEFFICIENT)",
-        {fmt::R(finite(u.xcg - le * u.length))});
+        {fmt::R(or_unused(u.xcg - le * u.length))});
     return;
   }
 }
@@ -323,8 +320,8 @@ void interference_lines(bool tail) {
              s.wbhcal.r(wbhcal::stp::KHB), c.r(supwbb::XCPBW)};
     }
     put(kListing, tail ? tail_format : wing_format,
-        {fmt::R(finite(v[0])), fmt::R(finite(v[1])), fmt::R(finite(v[2])), fmt::R(finite(v[3])),
-         fmt::R(finite(v[4]))});
+        {fmt::R(or_unused(v[0])), fmt::R(or_unused(v[1])), fmt::R(or_unused(v[2])), fmt::R(or_unused(v[3])),
+         fmt::R(or_unused(v[4]))});
   }
 }
 
@@ -370,12 +367,12 @@ void incrementals(int& ndm, int& na) {
       "                                  5X,26HCLP(GAMMA)/CLP (GAMMA=0) =,E11.4,                           "
       "6X,11HCNP/THETA =,E11.4/                                         30X,11HCYP/GAMMA =,E11.4,"
       "                                         20X,15HCYP/CL (CL=0) =,E11.4/)",
-      {fmt::R(finite(d.r(powr::dyn::CLP0))), fmt::R(finite(d.r(powr::dyn::DIHF))),
-       fmt::R(finite(d.r(powr::dyn::F2312))), fmt::R(finite(d.r(powr::dyn::CYPDIH))),
-       fmt::R(finite(d.r(powr::dyn::F219 + 2)))});
+      {fmt::R(or_unused(d.r(powr::dyn::CLP0))), fmt::R(or_unused(d.r(powr::dyn::DIHF))),
+       fmt::R(or_unused(d.r(powr::dyn::F2312))), fmt::R(or_unused(d.r(powr::dyn::CYPDIH))),
+       fmt::R(or_unused(d.r(powr::dyn::F219 + 2)))});
   put(kListing, "(45X,9HCLB/GAMMA,8X,12H(CMO/THETA)W,5X,12H(CMO/THETA)H)");
   static constexpr std::string_view kNames[] = {"CLB/GAMMA", "(CMO/THETA)W", "(CMO/THETA)H"};
-  auto na_when_unused = [](float v) { return v == UNUSED ? NOTAPL : finite(v); };
+  auto na_when_unused = [](float v) { return v == UNUSED ? NOTAPL : or_unused(v); };
   const float cmo_w = s.whaero.sub(whaero::C).r(whaero::TWTERM);
   const float cmo_h = s.whaero.sub(whaero::CHT).r(whaero::TWTERM);
   if (given(flolog::LSUBS))
@@ -410,7 +407,7 @@ void page_2(int code) {
   if (wing || tail) {
     const float sidewash = s.sbeta.sub(sbeta::WSET).r(sbeta::SIDEW);
     if (wing && (sub || tra) && sidewash != UNUSED)
-      put(kListing, "(1H0,38X,38HSIDEWASH, (1 + D(SIGMA)/D(BETA))QV/Q =,1PE14.7)", {fmt::R(finite(sidewash))});
+      put(kListing, "(1H0,38X,38HSIDEWASH, (1 + D(SIGMA)/D(BETA))QV/Q =,1PE14.7)", {fmt::R(or_unused(sidewash))});
     if (sub || !tra) vortex_table(ndm, na);
     if (!tra && s.flolog.ival(flolog::HYPERS) == 0 && given(flolog::LDAMP)) incrementals(ndm, na);
     if (wing && tail) {
@@ -456,7 +453,7 @@ void AXPRNT(CView<lay::SurfA> g, CView<lay::SurfI> in, const std::array<float, 4
     put(kListing, label);
     v[0] = scaled(v[0], af);
     for (std::size_t k : {4u, 5u, 6u}) v[k] = scaled(v[k], lf);
-    for (float& x : v) x = finite(x);
+    for (float& x : v) x = or_unused(x);
     put_row(kPlanformRow, kPlanformWidths, v, ndm, na, kNames);
   };
   // X of the quarter chord of a MAC on a panel whose leading edge has the

@@ -92,7 +92,7 @@ void put_cells(std::string_view head, std::span<const Cell> cells, Notes& notes,
       if (!std::isfinite(c.v)) page_nonfinite("THE DEVICE TABLES");
       if (c.v == UNUSED || !std::isfinite(c.v)) notes.ndm = 1;
       if (c.v == NOTAPL) notes.na = 1;
-      texts[n] = marker_text(std::isfinite(c.v) ? c.v : UNUSED, c.width);
+      texts[n] = marker_text(or_unused(c.v), c.width);
       format.append("A");
       format.append(std::to_string(c.width));
       items[n] = fmt::A(texts[n]);

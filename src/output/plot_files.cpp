@@ -21,21 +21,18 @@ namespace {
 
 constexpr std::string_view kRows = "(1P10E12.4)";
 
-// A value that is not a number or is infinite is written as "no value".
-float plot_real(float v) { return std::isfinite(v) ? v : UNUSED; }
-
 // Writes the words of a named range, ten to a record.
 void put_words(int unit, std::string_view format, WordSpan w) {
   std::array<fmt::Value, 400> items{};
   const std::size_t n = std::min(w.size(), items.size());
-  for (std::size_t k = 0; k < n; ++k) items[k] = fmt::R(plot_real(w.r(k)));
+  for (std::size_t k = 0; k < n; ++k) items[k] = fmt::R(or_unused(w.r(k)));
   put(unit, format, std::span<const fmt::Value>(items.data(), n));
 }
 
 void put_values(int unit, std::string_view format, std::span<const float> v) {
   std::array<fmt::Value, 20> items{};
   const std::size_t n = std::min(v.size(), items.size());
-  for (std::size_t k = 0; k < n; ++k) items[k] = fmt::R(plot_real(v[k]));
+  for (std::size_t k = 0; k < n; ++k) items[k] = fmt::R(or_unused(v[k]));
   put(unit, format, std::span<const fmt::Value>(items.data(), n));
 }
 

@@ -33,9 +33,6 @@ constexpr double root(double x) {
   return x > 0.0 ? r : 0.0;
 }
 
-// The result, or UNUSED where it is not a finite number.
-inline float or_unused(float v) { return std::isfinite(v) ? v : UNUSED; }
-
 // The records of one surface on the body: the surface's geometry and
 // section input, its block and the pair's, the pair's areas of SUPWBB and
 // WHWB, its transonic record and its x position.
